@@ -1,0 +1,47 @@
+#pragma once
+// The exception hierarchy shared by the engine and both programs. Every class
+// keeps default visibility, so a handler in a program matches what the
+// library threw.
+#include <stdexcept>
+#include <string>
+
+#define PLATFORM_VISIBLE __attribute__((visibility("default")))
+
+class PLATFORM_VISIBLE Exception : public std::exception {
+public:
+    explicit Exception(std::string message);
+    ~Exception() override;
+    const char* what() const noexcept override;
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
+};
+
+// A text that is no integer.
+class PLATFORM_VISIBLE EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    ~EConvertError() override;
+};
+
+// A file that cannot be opened, read, written or is too short.
+class PLATFORM_VISIBLE EInOutError : public Exception {
+public:
+    using Exception::Exception;
+    ~EInOutError() override;
+};
+
+// An INI file that cannot be written ("Unable to write to %s").
+class PLATFORM_VISIBLE EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+    ~EIniFileException() override;
+};
+
+// An argument outside what a function accepts.
+class PLATFORM_VISIBLE ERangeError : public Exception {
+public:
+    using Exception::Exception;
+    ~ERangeError() override;
+};

@@ -1,0 +1,195 @@
+#include "core/FilePaths.h"
+
+#include "core/Exceptions.h"
+#include "core/StrUtils.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+void MakeDirectories(const std::string& path)
+{
+    std::string partial;
+    std::size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = path.find('/', pos + 1);
+        partial = path.substr(0, pos);
+        if (!partial.empty()) ::mkdir(partial.c_str(), 0755);
+    }
+}
+
+// The entry of dir whose name equals part without regard to case, or part.
+std::string MatchEntry(const std::string& dir, const std::string& part)
+{
+    const std::string probe = (dir.empty() ? std::string() : dir + "/") + part;
+    if (dir.empty() ? Exists(part) : Exists(probe)) return part;
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return part;
+    std::string found = part;
+    while (dirent* e = ::readdir(d)) {
+        if (SameText(e->d_name, part)) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+} // namespace
+
+std::string WindowsDirectory()
+{
+    std::string dir;
+    if (const char* env = std::getenv("WINDIR"); env && *env) {
+        dir = ToNativeSeparators(env);
+    } else {
+        if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && xdg[0] == '/') {
+            dir = xdg;
+        } else {
+            const char* home = std::getenv("HOME");
+            dir = std::string(home && *home ? home : "/tmp") + "/.config";
+        }
+        dir += "/marlinde";
+    }
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (!Exists(dir)) MakeDirectories(dir);
+    return dir;
+}
+
+bool IsBareFileName(std::string_view name)
+{
+    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;
+}
+
+std::string ToNativeSeparators(std::string_view name)
+{
+    std::string out(name);
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
+std::string ResolvePath(std::string_view name, bool inWindowsDir)
+{
+    std::string path = ToNativeSeparators(name);
+    if (inWindowsDir && IsBareFileName(name) && !name.empty()) path = WindowsDirectory() + "/" + path;
+    if (path.empty()) return path;
+
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    std::string result = path[0] == '/' ? "/" : "";
+    std::string dir = path[0] == '/' ? "/" : "";
+    bool missing = false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (part.empty()) continue;
+        std::string actual = part;
+        if (!missing && part != "." && part != "..") {
+            actual = MatchEntry(dir == "/" ? "/" : dir, part);
+            const std::string candidate = (dir.empty() ? std::string() : (dir == "/" ? "/" : dir + "/")) + actual;
+            if (!Exists(candidate)) missing = true;
+        }
+        if (!result.empty() && result.back() != '/') result += '/';
+        result += actual;
+        dir = result;
+    }
+    if (path.size() > 1 && path.back() == '/' && result.back() != '/') result += '/';
+    return result;
+}
+
+std::int64_t FileLength(std::string_view name)
+{
+    struct stat st;
+    const std::string path = ResolvePath(name);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+bool FileExists(std::string_view name)
+{
+    struct stat st;
+    const std::string path = ResolvePath(name);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ProgramDirectory()
+{
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string exe(buf, static_cast<std::size_t>(n));
+    const std::size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? "." : exe.substr(0, slash == 0 ? 1 : slash);
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view contents)
+{
+    const std::string fail = "Unable to write to " + path;
+    std::string tmpl = path + ".XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) throw EInOutError(fail);
+    struct stat st;
+    mode_t mode = 0644;
+    if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    ::fchmod(fd, mode);
+    const char* p = contents.data();
+    std::size_t left = contents.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!ok || ::rename(name.data(), path.c_str()) != 0) {
+        ::unlink(name.data());
+        throw EInOutError(fail);
+    }
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    contents.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        contents.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}

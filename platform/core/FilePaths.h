@@ -1,0 +1,39 @@
+#pragma once
+// File names as the Windows run-time sees them: "\" and "/" both separate
+// parts, names match without regard to case, and a bare name lives in the
+// Windows directory.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The directory named by WINDIR when set, otherwise a per-user default
+// ($XDG_CONFIG_HOME/marlinde or ~/.config/marlinde). Created on first use.
+std::string WindowsDirectory();
+
+// True when the name has no directory part.
+bool IsBareFileName(std::string_view name);
+
+// "\" turned into "/".
+std::string ToNativeSeparators(std::string_view name);
+
+// The path on disk that a Windows-style name stands for: separators made
+// native, each existing part matched without regard to case (an exact match
+// wins); parts that do not exist are kept as written, so the result can be
+// created. With inWindowsDir, a bare name is placed in WindowsDirectory().
+std::string ResolvePath(std::string_view name, bool inWindowsDir = false);
+
+// The length in bytes of an existing regular file, or -1.
+std::int64_t FileLength(std::string_view name);
+
+bool FileExists(std::string_view name);
+
+// The folder of the running program (from /proc/self/exe).
+std::string ProgramDirectory();
+
+// Writes the whole text into path through a temporary file in the same
+// folder and a rename; the old file stays intact when anything fails.
+// Raises EInOutError with a message naming the file.
+void WriteFileAtomically(const std::string& path, std::string_view contents);
+
+// Reads a whole file; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::string& contents);

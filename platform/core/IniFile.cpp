@@ -1,0 +1,154 @@
+#include "core/IniFile.h"
+
+#include "core/Exceptions.h"
+#include "core/FilePaths.h"
+#include "core/StrUtils.h"
+
+#include <sys/stat.h>
+
+TCustomIniFile::TCustomIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TCustomIniFile::~TCustomIniFile() = default;
+
+bool TCustomIniFile::Stamp::operator==(const Stamp& o) const
+{
+    return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+           mtime.tv_nsec == o.mtime.tv_nsec;
+}
+
+const std::string& TCustomIniFile::Path()
+{
+    if (!resolved_) {
+        path_ = ResolvePath(fileName_, true);
+        resolved_ = true;
+    }
+    return path_;
+}
+
+TCustomIniFile::Stamp TCustomIniFile::CurrentStamp() const
+{
+    Stamp s;
+    struct stat st;
+    if (::stat(path_.c_str(), &st) == 0) {
+        s.exists = true;
+        s.dev = st.st_dev;
+        s.ino = st.st_ino;
+        s.size = st.st_size;
+        s.mtime = st.st_mtim;
+    }
+    return s;
+}
+
+IniDocument& TCustomIniFile::Document()
+{
+    Path();
+    const Stamp now = CurrentStamp();
+    if (!loaded_ || (live_ && !pending_ && !(now == stamp_))) {
+        std::string text;
+        if (now.exists && ReadWholeFile(path_, text))
+            doc_.Parse(text);
+        else
+            doc_.Parse({});
+        stamp_ = now;
+        loaded_ = true;
+    }
+    return doc_;
+}
+
+void TCustomIniFile::Save()
+{
+    try {
+        WriteFileAtomically(Path(), doc_.Text());
+    } catch (const EInOutError&) {
+        loaded_ = false; // the document no longer matches the file
+        throw EIniFileException("Unable to write to " + fileName_);
+    }
+    stamp_ = CurrentStamp();
+}
+
+void TCustomIniFile::CheckWritable(std::string_view section, std::string_view key, std::string_view value) const
+{
+    auto breaks = [](std::string_view t) { return t.find_first_of("\r\n") != std::string_view::npos; };
+    const std::string k = Trim(key);
+    if (breaks(section) || breaks(key) || breaks(value) || section.find(']') != std::string_view::npos ||
+        k.empty() || k.find('=') != std::string::npos || k.front() == '[')
+        throw EIniFileException("Unable to write to " + fileName_ + ": a section, key or value would break a line");
+}
+
+std::string TCustomIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def)
+{
+    std::string v = Document().Read(section, key, def);
+    if (v.size() > 2047) v.resize(2047);
+    return v;
+}
+
+int TCustomIniFile::ReadInteger(std::string_view section, std::string_view key, int def)
+{
+    const std::string v = ReadString(section, key, "");
+    auto n = TryStrToInt(v);
+    return n ? *n : def;
+}
+
+void TCustomIniFile::WriteInteger(std::string_view section, std::string_view key, int value)
+{
+    WriteString(section, key, IntToStr(value));
+}
+
+bool TCustomIniFile::SectionExists(std::string_view section) { return Document().SectionExists(section); }
+bool TCustomIniFile::ValueExists(std::string_view section, std::string_view key)
+{
+    return Document().Find(section, key) != nullptr;
+}
+std::vector<std::string> TCustomIniFile::ReadSection(std::string_view section) { return Document().Keys(section); }
+std::vector<std::string> TCustomIniFile::ReadSections() { return Document().Sections(); }
+
+TIniFile::~TIniFile() = default;
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    CheckWritable(section, key, value);
+    Document().Write(section, key, value);
+    Save();
+}
+
+void TIniFile::EraseSection(std::string_view section)
+{
+    if (!Document().SectionExists(section)) return;
+    Document().EraseSection(section);
+    Save();
+}
+
+void TIniFile::DeleteKey(std::string_view section, std::string_view key)
+{
+    if (!Document().Find(section, key)) return;
+    Document().DeleteKey(section, key);
+    Save();
+}
+
+TMemIniFile::TMemIniFile(std::string fileName) : TCustomIniFile(std::move(fileName)) { live_ = false; }
+TMemIniFile::~TMemIniFile() = default;
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    CheckWritable(section, key, value);
+    Document().Write(section, key, value);
+    pending_ = true;
+}
+
+void TMemIniFile::EraseSection(std::string_view section)
+{
+    Document().EraseSection(section);
+    pending_ = true;
+}
+
+void TMemIniFile::DeleteKey(std::string_view section, std::string_view key)
+{
+    Document().DeleteKey(section, key);
+    pending_ = true;
+}
+
+void TMemIniFile::UpdateFile()
+{
+    if (!pending_) return;
+    Save();
+    pending_ = false;
+}

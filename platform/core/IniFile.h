@@ -1,0 +1,89 @@
+#pragma once
+// INI files opened by name, with the private-profile behaviour of Windows: a
+// bare name lives in the Windows directory, names match without regard to
+// case, "\" separates folders. Creating an object touches no file.
+#include "core/IniDocument.h"
+
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCustomIniFile {
+public:
+    explicit TCustomIniFile(std::string fileName);
+    virtual ~TCustomIniFile();
+
+    // The name as given by the caller.
+    const std::string& FileName() const { return fileName_; }
+
+    // At most 2047 characters of a value are seen, as through the
+    // profile functions' buffer.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def);
+    int ReadInteger(std::string_view section, std::string_view key, int def);
+    virtual void WriteString(std::string_view section, std::string_view key, std::string_view value) = 0;
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+
+    bool SectionExists(std::string_view section);
+    bool ValueExists(std::string_view section, std::string_view key);
+    std::vector<std::string> ReadSection(std::string_view section);
+    std::vector<std::string> ReadSections();
+    virtual void EraseSection(std::string_view section) = 0;
+    virtual void DeleteKey(std::string_view section, std::string_view key) = 0;
+
+protected:
+    // The path on disk, resolved on first use.
+    const std::string& Path();
+    // Loads the file when it changed on disk since it was last seen.
+    IniDocument& Document();
+    // Writes the document through a temporary file and a rename; raises
+    // EIniFileException "Unable to write to <name>" on failure.
+    void Save();
+    // Raises when a text would add a line, a section or a key to the file.
+    void CheckWritable(std::string_view section, std::string_view key, std::string_view value) const;
+    // While writes are pending, the document is not reloaded from disk.
+    bool pending_ = false;
+    // A live object rereads the file when it changed on disk.
+    bool live_ = true;
+
+private:
+    struct Stamp {
+        bool exists = false;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        timespec mtime{};
+        bool operator==(const Stamp& o) const;
+    };
+    Stamp CurrentStamp() const;
+
+    std::string fileName_;
+    std::string path_;
+    bool resolved_ = false;
+    bool loaded_ = false;
+    Stamp stamp_;
+    IniDocument doc_;
+};
+
+// Every write reaches the file at once.
+class TIniFile : public TCustomIniFile {
+public:
+    using TCustomIniFile::TCustomIniFile;
+    ~TIniFile() override;
+    void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
+    void EraseSection(std::string_view section) override;
+    void DeleteKey(std::string_view section, std::string_view key) override;
+};
+
+// Writes are kept in memory until UpdateFile, which writes the whole file
+// at once; nothing is written when UpdateFile is not called.
+class TMemIniFile : public TCustomIniFile {
+public:
+    explicit TMemIniFile(std::string fileName);
+    ~TMemIniFile() override;
+    void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
+    void EraseSection(std::string_view section) override;
+    void DeleteKey(std::string_view section, std::string_view key) override;
+    void UpdateFile();
+    bool Modified() const { return pending_; }
+};

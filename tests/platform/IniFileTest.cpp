@@ -1,0 +1,158 @@
+#include "core/Exceptions.h"
+#include "core/IniFile.h"
+#include "support/TestDirectory.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace {
+
+class IniFileTest : public DirectoryTest {
+protected:
+    std::string WinFile(const std::string& name) const { return dir.WinDir() + "/" + name; }
+};
+
+struct ReadCase {
+    const char* text;
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, ReadsAsThePrivateProfileFunctionsDo)
+{
+    const ReadCase cases[] = {
+        {"[A]\r\nX=1\r\n", "A", "X", "1"},
+        {"[A]\nX=1\n", "a", "x", "1"},                        // LF only, case-blind
+        {"[A]\r\nX=1\r\n[A]\r\nX=2\r\n", "A", "X", "1"},        // first section wins
+        {"[A]\r\nX=1\r\nX=2\r\n", "A", "X", "1"},               // first key wins
+        {"[A]\r\n  X  =  7 8  \r\n", "A", "X", "7 8"},          // trimmed
+        {"[A]\r\nX=\"q\"\r\n", "A", "X", "q"},                  // one pair of quotes removed
+        {"[A]\r\nX='q'\r\n", "A", "X", "q"},
+        {"[A]\r\nX=\"q\r\n", "A", "X", "\"q"},
+        {"[A]\r\nX=\r\n", "A", "X", ""},                        // present and empty
+        {"[A]\r\nX=a=b\r\n", "A", "X", "a=b"},                  // value after the first =
+        {"[A]\r\nY=1\r\n", "A", "X", "0"},                      // missing key
+        {"[B]\r\nX=1\r\n", "A", "X", "0"},                      // missing section
+        {"X=1\r\n[A]\r\n", "A", "X", "0"},                      // key before any section
+        {" [ A ] \r\nX=5\r\n", "A", "X", "5"},
+        {"[A]", "A", "X", "0"},
+        {"[A]\r\nX=9", "A", "X", "9"},                          // no final line break
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestDirectory::WriteFile(WinFile("t.ini"), c.text);
+        TIniFile ini("t.ini");
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "0"), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, ValuesAreCutAt2047Characters)
+{
+    TestDirectory::WriteFile(WinFile("t.ini"), "[A]\r\nX=" + std::string(3000, 'v') + "\r\n");
+    EXPECT_EQ(TIniFile("t.ini").ReadString("A", "X", "").size(), 2047u);
+}
+
+TEST_F(IniFileTest, WritesKeepForeignLinesAndOrder)
+{
+    TestDirectory::WriteFile(WinFile("t.ini"), "; note\n[A]\nX=1\nforeign line\n\n[B]\nZ=3\n");
+    TIniFile ini("T.INI");
+    ini.WriteString("a", "x", "10");  // replaced where it stands
+    ini.WriteString("A", "Y", "20");  // appended after the last key of A
+    ini.WriteString("C", "W", "30");  // new section at the end
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")),
+              "; note\r\n[A]\r\nx=10\r\nY=20\r\nforeign line\r\n\r\n[B]\r\nZ=3\r\n[C]\r\nW=30\r\n");
+}
+
+TEST_F(IniFileTest, CreatingTheObjectTouchesNoFile)
+{
+    {
+        TIniFile ini("none.ini");
+        EXPECT_EQ(ini.ReadString("A", "X", "0"), "0");
+        TMemIniFile mem("none.ini");
+        mem.WriteString("A", "X", "1");
+    }
+    EXPECT_FALSE(std::filesystem::exists(WinFile("none.ini")));
+}
+
+TEST_F(IniFileTest, FileNamesMatchWithoutRegardToCase)
+{
+    TestDirectory::WriteFile(WinFile("Lcd.ini"), "[LED0]\r\nX=4\r\n");
+    EXPECT_EQ(TIniFile("lcd.ini").ReadString("LED0", "X", "0"), "4");
+    TIniFile("LCD.ini").WriteString("LED0", "X", "5");
+    EXPECT_EQ(TIniFile("Lcd.ini").ReadString("LED0", "X", "0"), "5");
+    EXPECT_FALSE(std::filesystem::exists(WinFile("LCD.ini")));
+}
+
+TEST_F(IniFileTest, SeesChangesMadeByOthers)
+{
+    TIniFile ini("t.ini");
+    EXPECT_EQ(ini.ReadString("A", "X", "0"), "0");
+    TIniFile("t.ini").WriteString("A", "X", "1");
+    EXPECT_EQ(ini.ReadString("A", "X", "0"), "1");
+}
+
+TEST_F(IniFileTest, MemIniFileWritesOnlyOnUpdate)
+{
+    TestDirectory::WriteFile(WinFile("t.ini"), "[K]\r\nkeep=1\r\n");
+    TMemIniFile mem("t.ini");
+    mem.WriteString("LED0", "X", "1");
+    mem.WriteString("LED1", "X", "2");
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), "[K]\r\nkeep=1\r\n");
+    mem.UpdateFile();
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), "[K]\r\nkeep=1\r\n[LED0]\r\nX=1\r\n[LED1]\r\nX=2\r\n");
+}
+
+TEST_F(IniFileTest, AFailedWriteRaisesAndKeepsTheFile)
+{
+    if (::geteuid() == 0) {
+        // root writes into read-only folders; make the target a folder instead
+        std::filesystem::create_directories(WinFile("t.ini") + "/x");
+        TIniFile ini("t.ini");
+        try {
+            ini.WriteString("A", "X", "1");
+            FAIL();
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Message(), "Unable to write to t.ini");
+        }
+        return;
+    }
+    TestDirectory::WriteFile(WinFile("t.ini"), "[A]\r\nX=1\r\n");
+    ::chmod(dir.WinDir().c_str(), 0555);
+    TIniFile ini("t.ini");
+    EXPECT_THROW(ini.WriteString("A", "X", "2"), EIniFileException);
+    ::chmod(dir.WinDir().c_str(), 0755);
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), "[A]\r\nX=1\r\n");
+}
+
+TEST_F(IniFileTest, NoTextAddsALine)
+{
+    TIniFile ini("t.ini");
+    EXPECT_THROW(ini.WriteString("A", "X", "1\r\n[B]"), EIniFileException);
+    EXPECT_THROW(ini.WriteString("A\n", "X", "1"), EIniFileException);
+    EXPECT_THROW(ini.WriteString("A", "X\nY", "1"), EIniFileException);
+    EXPECT_THROW(ini.WriteString("A", "X=Y", "1"), EIniFileException);
+    EXPECT_FALSE(std::filesystem::exists(WinFile("t.ini")));
+}
+
+TEST_F(IniFileTest, SectionsAndKeysAreListed)
+{
+    TestDirectory::WriteFile(WinFile("t.ini"), "[A]\r\nX=1\r\nY=2\r\nx=3\r\n[B]\r\n[a]\r\nZ=1\r\n");
+    TIniFile ini("t.ini");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ini.ReadSection("a"), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_TRUE(ini.SectionExists("b"));
+    EXPECT_TRUE(ini.ValueExists("A", "y"));
+    EXPECT_FALSE(ini.ValueExists("A", "Z"));
+    ini.EraseSection("A");
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), "[B]\r\n");
+}
+
+TEST_F(IniFileTest, PathsWithFoldersAreNotInTheWindowsDirectory)
+{
+    TestDirectory::WriteFile(dir.Path("Proj/My.KVZ"), "[Leds X]\r\n0=12\r\n");
+    EXPECT_EQ(TIniFile(dir.Root() + "\\proj\\my.kvz").ReadString("Leds X", "0", ""), "12");
+}
