@@ -1,0 +1,104 @@
+#pragma once
+// The project file (".kvz"): the values of the three item tables and the
+// author information, in INI form.
+//
+//   [Leds X] [Leds Y]                   keys 0..28, cells 0 and 1 of the LED table
+//   [MOD X] [MOD Y] [MOD H] [MOD W]     keys 0..21, cells 0..3 of the modeler table
+//   [LCD X] [LCD Y] [LCD X'] [LCD Y']   keys 0..77, cells 0..3 of the LCD table
+//   [Author] NAME, MAIL, DATE, Comments
+//
+// Reading gives "0" for every missing key or section, and ignores sections
+// and keys of its own. Writing replaces the values of these keys where they
+// stand, appends what is missing, keeps every other line of an existing file,
+// and replaces the file as a whole (temporary file and rename), so a failed
+// write leaves the old file as it was.
+//
+// How values are stored so that each reads back exactly as written:
+// - A value that begins or ends with a blank or a control character, or that
+//   is enclosed in a pair of quotes ("..." or '...'), is written inside one
+//   more pair of double quotes; the reader removes exactly one pair.
+// - The author texts may hold line breaks (the comment memo). Within an
+//   author value, a line feed is stored as the two bytes DLE 'n' (DLE is the
+//   control character 0x10), a carriage return as DLE 'r' and a DLE itself
+//   as DLE DLE. No other byte changes, so an author value without a DLE, as
+//   every file written without this rule has, reads exactly as it stands.
+// - A table cell holding a line break is refused: it would add a line.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int KvzLedRows = 29;
+inline constexpr int KvzModelerRows = 22;
+inline constexpr int KvzLcdRows = 78;
+
+struct KvzAuthor {
+    std::string name;     // "NAME"
+    std::string mail;     // "MAIL"
+    std::string date;     // "DATE"
+    std::string comments; // "Comments", line breaks included
+    bool operator==(const KvzAuthor&) const = default;
+};
+
+// The whole project. Each table holds either no rows or its full number of
+// rows; each cell is a text as the item table holds it.
+struct KvzProject {
+    std::vector<std::array<std::string, 2>> leds;    // X, Y
+    std::vector<std::array<std::string, 4>> modeler; // first value (vertical, "MOD X"), second ("MOD Y"), height, width
+    std::vector<std::array<std::string, 4>> lcd;     // X, Y, X', Y'
+    KvzAuthor author;
+    bool operator==(const KvzProject&) const = default;
+};
+
+// Which rows of the LED and modeler tables have a marker on the editor window,
+// in the order in which the markers are placed. The load converts the values
+// of these rows, and only these.
+struct KvzMarkerRows {
+    std::vector<int> leds;
+    std::vector<int> modeler;
+};
+
+// The rows with markers: every LED row; modeler rows 0 to 6, 8, 9, 10 and 21.
+KvzMarkerRows DefaultKvzMarkerRows();
+
+// Reads a whole project file. The name is resolved as the INI functions do
+// (a bare name lies in the Windows directory, names match without regard to
+// case). The result always has 29, 22 and 78 rows. Raises, and returns
+// nothing, when:
+// - the file cannot be read (missing, a folder, no access): EInOutError
+//   "Unable to read <name>";
+// - it holds none of the ten value sections: EInOutError "<name> is not a
+//   KVZ file: it holds none of the item sections";
+// - a value of a row with a marker is no integer: EConvertError
+//   "'<value>' is not a valid integer value" (the first such value in the
+//   order the markers are placed: modeler rows, then LED rows).
+KvzProject ReadKvzFile(const std::string& path, const KvzMarkerRows& markerRows = DefaultKvzMarkerRows());
+
+// Writes the ten value sections and "Author". Raises, leaving any existing
+// file untouched:
+// - Exception "There is nothing to save: ..." when the tables are not filled;
+// - EIniFileException "Unable to write to <name>..." when the file cannot be
+//   read back for its other lines, a cell holds a line break, or the write
+//   fails.
+void WriteKvzFile(const std::string& path, const KvzProject& project);
+
+// The same without the "Author" section: an "Author" section already in the
+// file stays as it is (the converter's write).
+void WriteKvzValueSections(const std::string& path, const KvzProject& project);
+
+// The text-level halves of the above, for callers that hold the text.
+// ParseKvzText reads like ReadKvzFile without the file and without the checks
+// (no "not a KVZ file", no marker values).
+KvzProject ParseKvzText(std::string_view text);
+// True when the text holds at least one of the ten value sections.
+bool HoldsKvzValueSections(std::string_view text);
+// Raises EConvertError for the first value of a marker row that is no integer.
+void CheckKvzMarkerValues(const KvzProject& project, const KvzMarkerRows& markerRows = DefaultKvzMarkerRows());
+// The text of existingText with the project written into it; name is only
+// used in messages.
+std::string UpdateKvzText(std::string_view existingText, const KvzProject& project, bool withAuthor,
+                          const std::string& name);
+
+// The author-value rule for line breaks (see above).
+std::string EncodeKvzAuthorText(std::string_view text);
+std::string DecodeKvzAuthorText(std::string_view stored);

@@ -1,0 +1,46 @@
+// Any text read as a project file: reading never fails but for the marker
+// values, and a project read from it, written back into it, reads back
+// exactly.
+#include "model/KvzFile.h"
+
+#include "core/Exceptions.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool FitsTheReadLimit(const KvzProject& p)
+{
+    // The profile functions see 2047 characters of a value; a value that
+    // grows beyond that when stored cannot read back whole.
+    for (const std::string* v : {&p.author.name, &p.author.mail, &p.author.date, &p.author.comments})
+        if (EncodeKvzAuthorText(*v).size() + 2 > 2047) return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const KvzProject project = ParseKvzText(text);
+    if (project.leds.size() != KvzLedRows || project.modeler.size() != KvzModelerRows ||
+        project.lcd.size() != KvzLcdRows)
+        std::abort();
+    (void)HoldsKvzValueSections(text);
+    try {
+        CheckKvzMarkerValues(project);
+    } catch (const EConvertError&) {
+    }
+    std::string written;
+    try {
+        written = UpdateKvzText(text, project, true, "fuzz.kvz");
+    } catch (const EIniFileException&) {
+        return 0; // a cell holding a carriage return is refused
+    }
+    if (!HoldsKvzValueSections(written)) std::abort();
+    if (FitsTheReadLimit(project) && !(ParseKvzText(written) == project)) std::abort();
+    return 0;
+}

@@ -1,0 +1,414 @@
+#include "model/KvzFile.h"
+
+#include "core/Exceptions.h"
+#include "core/IniDocument.h"
+#include "core/StrUtils.h"
+#include "support/TestDirectory.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every cell a distinct integer text, so a value read from the wrong key or
+// section shows.
+KvzProject SampleProject()
+{
+    KvzProject p;
+    for (int i = 0; i < KvzLedRows; ++i) p.leds.push_back({IntToStr(100 + i), IntToStr(200 + i)});
+    for (int i = 0; i < KvzModelerRows; ++i)
+        p.modeler.push_back({IntToStr(1000 + i), IntToStr(2000 + i), IntToStr(3000 + i), IntToStr(4000 + i)});
+    for (int i = 0; i < KvzLcdRows; ++i)
+        p.lcd.push_back({IntToStr(i), IntToStr(i + 1), IntToStr(i % 10), IntToStr((i + 3) % 10)});
+    p.author = {"Ann Author", "ann@example.org", "12/05/1999", "First line\r\nSecond line"};
+    return p;
+}
+
+std::string Crlf(std::string_view lfText)
+{
+    std::string out;
+    for (char c : lfText) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::size_t Count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+const std::vector<std::string> AllSections = {"Leds X", "Leds Y", "MOD X",  "MOD Y",  "MOD H", "MOD W",
+                                              "LCD X",  "LCD Y",  "LCD X'", "LCD Y'", "Author"};
+
+class KvzFileTest : public DirectoryTest {
+protected:
+    std::string path = dir.Path("project.kvz");
+};
+
+// The file size limit of the process, lowered so that every write fails,
+// and restored afterwards.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+// ---- save and load ------------------------------------------------------
+
+TEST_F(KvzFileTest, SaveThenLoadGivesBackEveryCellAndAuthorField)
+{
+    KvzProject p = SampleProject();
+    p.modeler[7] = {"not", "a", "number", ""}; // a row without marker keeps any text
+    p.lcd[40] = {"", " 7", "\"q\"", "x"};      // LCD rows are never converted
+    p.author = {"", "  padded  ", "'quoted'", "\nline one\r\n\tline two\r\rend\x10n\n"};
+    WriteKvzFile(path, p);
+    EXPECT_EQ(ReadKvzFile(path), p);
+}
+
+TEST_F(KvzFileTest, NewFileHoldsTheSectionsInOrderWithTheirKeys)
+{
+    WriteKvzFile(path, SampleProject());
+    const std::string text = TestDirectory::ReadFile(path);
+    const IniDocument doc(text);
+    EXPECT_EQ(doc.Sections(), AllSections);
+    const std::size_t keyCounts[] = {29, 29, 22, 22, 22, 22, 78, 78, 78, 78};
+    for (std::size_t s = 0; s < 10; ++s) {
+        std::vector<std::string> expected;
+        for (std::size_t k = 0; k < keyCounts[s]; ++k) expected.push_back(IntToStr(static_cast<long long>(k)));
+        EXPECT_EQ(doc.Keys(AllSections[s]), expected) << AllSections[s];
+    }
+    EXPECT_EQ(doc.Keys("Author"), (std::vector<std::string>{"NAME", "MAIL", "DATE", "Comments"}));
+    EXPECT_EQ(text.substr(0, 28), "[Leds X]\r\n0=100\r\n1=101\r\n2=10");
+    EXPECT_NE(text.find("[MOD X]\r\n0=1000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[Author]\r\nNAME=Ann Author\r\nMAIL=ann@example.org\r\nDATE=12/05/1999\r\n"),
+              std::string::npos);
+    EXPECT_EQ(Count(text, "\n"), Count(text, "\r\n"));
+}
+
+TEST_F(KvzFileTest, EmptyAuthorFieldIsWrittenEmptyAndReadsBackEmpty)
+{
+    KvzProject p = SampleProject();
+    p.author = {};
+    WriteKvzFile(path, p);
+    const std::string text = TestDirectory::ReadFile(path);
+    EXPECT_NE(text.find("[Author]\r\nNAME=\r\nMAIL=\r\nDATE=\r\nComments=\r\n"), std::string::npos);
+    EXPECT_EQ(ReadKvzFile(path).author, KvzAuthor{});
+}
+
+// ---- files written by hand or by other programs --------------------------
+
+TEST_F(KvzFileTest, HandWrittenFileReadsWithDefaultsAndIgnoresForeignParts)
+{
+    TestDirectory::WriteFile(path, Crlf("; written by hand\n"
+                                        "[Leds X]\n0=100\n1=101\n"
+                                        "[Leds Y]\n0=200\n"
+                                        "[leds y]\n1=999\n"        // a second copy: the first section wins
+                                        "[MOD X]\n0=5\n"
+                                        "[Foreign]\n0=77\n"
+                                        "[mod y]\n  0  = 6 \n"     // names match without regard to case
+                                        "[LCD X]\n0=31\n77=9\n78=1234\n"
+                                        "[LCD X']\n0=\"2\"\n"
+                                        "[Author]\nNAME=Some Body\nComments=C:\\new\\test 50% done\n"
+                                        "second comment line of an old multi-line save\n"));
+    const KvzProject p = ReadKvzFile(path);
+    ASSERT_EQ(p.leds.size(), 29u);
+    ASSERT_EQ(p.modeler.size(), 22u);
+    ASSERT_EQ(p.lcd.size(), 78u);
+    EXPECT_EQ(p.leds[0], (std::array<std::string, 2>{"100", "200"}));
+    EXPECT_EQ(p.leds[1], (std::array<std::string, 2>{"101", "0"}));
+    EXPECT_EQ(p.leds[28], (std::array<std::string, 2>{"0", "0"}));
+    EXPECT_EQ(p.modeler[0], (std::array<std::string, 4>{"5", "6", "0", "0"}));
+    EXPECT_EQ(p.lcd[0], (std::array<std::string, 4>{"31", "0", "2", "0"}));
+    EXPECT_EQ(p.lcd[77][0], "9");
+    EXPECT_EQ(p.author, (KvzAuthor{"Some Body", "0", "0", "C:\\new\\test 50% done"}));
+}
+
+TEST_F(KvzFileTest, FileWithoutAuthorSectionReadsZeroAuthorFields)
+{
+    KvzProject p = SampleProject();
+    WriteKvzValueSections(path, p);
+    EXPECT_EQ(TestDirectory::ReadFile(path).find("Author"), std::string::npos);
+    EXPECT_EQ(ReadKvzFile(path).author, (KvzAuthor{"0", "0", "0", "0"}));
+}
+
+TEST_F(KvzFileTest, LongValueReadsBackCutTo2047Characters)
+{
+    KvzProject p = SampleProject();
+    p.author.comments = std::string(3000, 'c');
+    WriteKvzFile(path, p);
+    EXPECT_EQ(ReadKvzFile(path).author.comments, std::string(2047, 'c'));
+}
+
+TEST_F(KvzFileTest, BareNameLivesInTheWindowsDirectoryAndNamesIgnoreCase)
+{
+    WriteKvzFile("Layout.KVZ", SampleProject());
+    EXPECT_TRUE(fs::exists(dir.WinDir() + "/Layout.KVZ"));
+    EXPECT_EQ(ReadKvzFile("layout.kvz"), SampleProject());
+}
+
+// ---- saving over an existing file -----------------------------------------
+
+TEST_F(KvzFileTest, SavingOverAFileKeepsEveryLineItDoesNotOwn)
+{
+    TestDirectory::WriteFile(path, Crlf("; my notes\n"
+                                        "[Leds X]\n0=1\nextra=keep me\n"
+                                        "[Other]\na=b\n"
+                                        "[LCD X]\n78=1234\n"
+                                        "[Author]\nNAME=old\nWebsite=keep\n"));
+    const KvzProject p = SampleProject();
+    WriteKvzFile(path, p);
+    const std::string text = TestDirectory::ReadFile(path);
+    EXPECT_EQ(text.rfind("; my notes\r\n[Leds X]\r\n0=100\r\nextra=keep me\r\n1=101\r\n", 0), 0u);
+    EXPECT_NE(text.find("[Other]\r\na=b\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[LCD X]\r\n78=1234\r\n0=0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[Author]\r\nNAME=Ann Author\r\nWebsite=keep\r\nMAIL="), std::string::npos);
+    EXPECT_EQ(Count(text, "[Leds X]"), 1u);
+    EXPECT_EQ(ReadKvzFile(path), p);
+}
+
+TEST_F(KvzFileTest, ValueSectionsOnlyKeepTheFilesAuthorSection)
+{
+    KvzProject p = SampleProject();
+    WriteKvzFile(path, p);
+    KvzProject converted = SampleProject();
+    converted.leds[3] = {"7", "8"};
+    converted.author = {"ignored", "ignored", "ignored", "ignored"};
+    WriteKvzValueSections(path, converted);
+    const KvzProject back = ReadKvzFile(path);
+    EXPECT_EQ(back.leds[3], (std::array<std::string, 2>{"7", "8"}));
+    EXPECT_EQ(back.author, p.author);
+}
+
+// ---- no text can add a line, a section or a key ---------------------------
+
+TEST_F(KvzFileTest, AuthorTextsCannotAddLinesSectionsOrKeys)
+{
+    KvzProject p = SampleProject();
+    p.author = {"x\r\n[Leds X]\r\n0=999", "m\n[MOD X]\n0=-5", "d\rDATE=1", "a\n[Author]\nNAME=evil\r\nb=c\n"};
+    WriteKvzFile(path, p);
+    const std::string text = TestDirectory::ReadFile(path);
+    const IniDocument doc(text);
+    EXPECT_EQ(doc.Sections(), AllSections);
+    EXPECT_EQ(doc.Keys("Author").size(), 4u);
+    EXPECT_EQ(Count(text, "\n"), 11u + 2 * 29 + 4 * 22 + 4 * 78 + 4);
+    EXPECT_EQ(ReadKvzFile(path), p);
+}
+
+TEST_F(KvzFileTest, CellWithALineBreakIsRefusedAndTheOldFileStays)
+{
+    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n");
+    for (const char* bad : {"1\r\n[MOD X]", "2\n3", "4\r"}) {
+        KvzProject p = SampleProject();
+        p.lcd[5][2] = bad;
+        try {
+            WriteKvzFile(path, p);
+            ADD_FAILURE() << "saved a cell holding a line break";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Unable to write to " + path, 0), 0u) << e.what();
+        }
+        EXPECT_EQ(TestDirectory::ReadFile(path), "[Leds X]\r\n0=1\r\n");
+    }
+}
+
+// ---- save failures ---------------------------------------------------------
+
+TEST_F(KvzFileTest, SavingEmptyTablesIsRefusedAndWritesNothing)
+{
+    KvzProject empty;
+    EXPECT_THROW(WriteKvzFile(path, empty), Exception);
+    EXPECT_FALSE(fs::exists(path));
+
+    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n");
+    KvzProject partly = SampleProject();
+    partly.lcd.clear();
+    try {
+        WriteKvzFile(path, partly);
+        ADD_FAILURE() << "saved a project without LCD rows";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("There is nothing to save", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(TestDirectory::ReadFile(path), "[Leds X]\r\n0=1\r\n");
+}
+
+TEST_F(KvzFileTest, FailedWriteSaysUnableToWriteAndLeavesTheOldFileIntact)
+{
+    const std::string old = "[Leds X]\r\n0=1\r\n[Mine]\r\nkeep=1\r\n";
+    TestDirectory::WriteFile(path, old);
+    std::string message;
+    {
+        FileSizeLimit limit(64); // far less than a project
+        try {
+            WriteKvzFile(path, SampleProject());
+        } catch (const EIniFileException& e) {
+            message = e.what();
+        }
+    }
+    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(TestDirectory::ReadFile(path), old);
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Root())) ++entries;
+    EXPECT_EQ(entries, 2u) << "only windows/ and the project, no temporary file left";
+}
+
+TEST_F(KvzFileTest, SavingIntoAMissingFolderSaysUnableToWrite)
+{
+    const std::string missing = dir.Path("no such folder/p.kvz");
+    try {
+        WriteKvzFile(missing, SampleProject());
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + missing);
+    }
+}
+
+// ---- load refusals -----------------------------------------------------------
+
+TEST_F(KvzFileTest, FileThatIsNoProjectIsRefused)
+{
+    fs::create_directories(dir.Path("folder.kvz"));
+    TestDirectory::WriteFile(dir.Path("empty.kvz"), "");
+    TestDirectory::WriteFile(dir.Path("author.kvz"), "[Author]\r\nNAME=x\r\n");
+    TestDirectory::WriteFile(dir.Path("text.kvz"), "Dear reader,\r\nthis is a letter.\r\n");
+    TestDirectory::WriteFile(dir.Path("binary.kvz"), std::string("\0\x01\xff[\x1a\n", 6));
+    struct Case {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {dir.Path("missing.kvz"), "Unable to read " + dir.Path("missing.kvz")},
+        {dir.Path("folder.kvz"), "Unable to read " + dir.Path("folder.kvz")},
+        {"", "Unable to read "},
+        {dir.Path("empty.kvz"), dir.Path("empty.kvz") + " is not a KVZ file: it holds none of the item sections"},
+        {dir.Path("author.kvz"), dir.Path("author.kvz") + " is not a KVZ file: it holds none of the item sections"},
+        {dir.Path("text.kvz"), dir.Path("text.kvz") + " is not a KVZ file: it holds none of the item sections"},
+        {dir.Path("binary.kvz"), dir.Path("binary.kvz") + " is not a KVZ file: it holds none of the item sections"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ReadKvzFile(c.name);
+            ADD_FAILURE() << "read a file that is no project";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST_F(KvzFileTest, OneValueSectionIsEnoughToBeAProject)
+{
+    TestDirectory::WriteFile(path, "[LCD Y']\r\n3=4\r\n");
+    const KvzProject p = ReadKvzFile(path);
+    EXPECT_EQ(p.lcd[3][3], "4");
+    EXPECT_EQ(p.leds[0][0], "0");
+}
+
+struct MarkerCase {
+    const char* what;
+    std::string section;
+    int key;
+    std::string value;
+    std::string message; // empty: the file loads
+};
+
+TEST_F(KvzFileTest, ValueOfARowWithAMarkerMustBeAnInteger)
+{
+    const MarkerCase cases[] = {
+        {"LED X", "Leds X", 5, "12a", "'12a' is not a valid integer value"},
+        {"LED Y, last row", "Leds Y", 28, "", "'' is not a valid integer value"},
+        {"modeler height", "MOD H", 0, "tall", "'tall' is not a valid integer value"},
+        {"modeler row 21", "MOD W", 21, "-", "'-' is not a valid integer value"},
+        {"modeler row 7 has no marker", "MOD X", 7, "abc", ""},
+        {"modeler row 20 has no marker", "MOD W", 20, "", ""},
+        {"LCD values are not converted", "LCD X'", 77, "xyz", ""},
+        {"blank before digits", "Leds X", 0, " 12", ""},
+        {"hexadecimal", "MOD Y", 3, "$1F", ""},
+        {"negative", "Leds Y", 0, "-4", ""},
+    };
+    for (const MarkerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        KvzProject p = SampleProject();
+        WriteKvzFile(path, p);
+        std::string text = TestDirectory::ReadFile(path);
+        IniDocument doc(text);
+        doc.Write(c.section, IntToStr(c.key), "\"" + c.value + "\"");
+        TestDirectory::WriteFile(path, doc.Text());
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(ReadKvzFile(path));
+        } else {
+            try {
+                ReadKvzFile(path);
+                ADD_FAILURE() << "loaded a marker value that is no integer";
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(std::string(e.what()), c.message);
+            }
+        }
+    }
+}
+
+TEST_F(KvzFileTest, FirstBadValueIsNamedInTheOrderTheMarkersArePlaced)
+{
+    KvzProject p = SampleProject();
+    p.leds[0] = {"ledX", "ledY"};
+    p.modeler[21][0] = "mod21";
+    p.modeler[3][3] = "mod3w";
+    WriteKvzFile(path, p);
+    // Modeler markers first, row by row; then LED rows, Top (Y) before Left (X).
+    try {
+        ReadKvzFile(path);
+        ADD_FAILURE();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'mod3w' is not a valid integer value");
+    }
+    p.modeler[21][0] = "0";
+    p.modeler[3][3] = "0";
+    WriteKvzFile(path, p);
+    try {
+        ReadKvzFile(path);
+        ADD_FAILURE();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'ledY' is not a valid integer value");
+    }
+}
+
+// ---- the author-text rule -------------------------------------------------------
+
+TEST(KvzAuthorText, TextsWithoutTheEscapeByteStoreAsTheyStand)
+{
+    for (const char* old : {"C:\\new\\test", "50% \\n done", "a=b", "[x]", "\"q\"", "tab\there"}) {
+        EXPECT_EQ(EncodeKvzAuthorText(old), old);
+        EXPECT_EQ(DecodeKvzAuthorText(old), old);
+    }
+}
+
+TEST(KvzAuthorText, StoredFormNeverHoldsALineBreak)
+{
+    const std::string text = "a\r\nb\nc\rd\x10n\x10\x10";
+    const std::string stored = EncodeKvzAuthorText(text);
+    EXPECT_EQ(stored.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(DecodeKvzAuthorText(stored), text);
+    EXPECT_EQ(DecodeKvzAuthorText("cut at the end\x10"), "cut at the end");
+}
