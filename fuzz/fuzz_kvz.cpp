@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const KvzProject project = ParseKvzText(text);
-    if (project.leds.size() != KvzLedRows || project.modeler.size() != KvzModelerRows ||
-        project.lcd.size() != KvzLcdRows)
+    if (project.leds.size() != kLedItemCount || project.modeler.size() != kModelerItemCount ||
+        project.lcd.size() != kLcdItemCount)
         std::abort();
     (void)HoldsKvzValueSections(text);
     try {

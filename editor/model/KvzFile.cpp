@@ -65,8 +65,8 @@ void WriteTable(IniDocument& doc, const char* const (&sections)[Cells],
 
 void CheckFilled(const KvzProject& project)
 {
-    if (project.leds.size() != KvzLedRows || project.modeler.size() != KvzModelerRows ||
-        project.lcd.size() != KvzLcdRows)
+    if (project.leds.size() != kLedItemCount || project.modeler.size() != kModelerItemCount ||
+        project.lcd.size() != kLcdItemCount)
         throw Exception("There is nothing to save: the item tables are empty. Import the items from GP2 or load "
                         "a KVZ file first.");
 }
@@ -96,8 +96,9 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
 KvzMarkerRows DefaultKvzMarkerRows()
 {
     KvzMarkerRows rows;
-    for (int i = 0; i < KvzLedRows; ++i) rows.leds.push_back(i);
-    rows.modeler = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 21};
+    for (int i = 0; i < kLedItemCount; ++i)
+        if (!ItemShapeMap(ItemStyle::Led, i).empty()) rows.leds.push_back(i);
+    rows.modeler.assign(ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end());
     return rows;
 }
 
@@ -153,9 +154,9 @@ KvzProject ParseKvzText(std::string_view text)
 {
     const IniDocument doc(text);
     KvzProject project;
-    ReadTable(doc, LedSections, KvzLedRows, project.leds);
-    ReadTable(doc, ModelerSections, KvzModelerRows, project.modeler);
-    ReadTable(doc, LcdSections, KvzLcdRows, project.lcd);
+    ReadTable(doc, LedSections, kLedItemCount, project.leds);
+    ReadTable(doc, ModelerSections, kModelerItemCount, project.modeler);
+    ReadTable(doc, LcdSections, kLcdItemCount, project.lcd);
     project.author.name = DecodeKvzAuthorText(ReadValue(doc, AuthorSection, "NAME"));
     project.author.mail = DecodeKvzAuthorText(ReadValue(doc, AuthorSection, "MAIL"));
     project.author.date = DecodeKvzAuthorText(ReadValue(doc, AuthorSection, "DATE"));

@@ -23,14 +23,12 @@
 //   as DLE DLE. No other byte changes, so an author value without a DLE, as
 //   every file written without this rule has, reads exactly as it stands.
 // - A table cell holding a line break is refused: it would add a line.
+#include "model/ItemCatalogue.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline constexpr int KvzLedRows = 29;
-inline constexpr int KvzModelerRows = 22;
-inline constexpr int KvzLcdRows = 78;
 
 struct KvzAuthor {
     std::string name;     // "NAME"
@@ -58,7 +56,8 @@ struct KvzMarkerRows {
     std::vector<int> modeler;
 };
 
-// The rows with markers: every LED row; modeler rows 0 to 6, 8, 9, 10 and 21.
+// The rows that ItemShapeMap gives a marker, in the order in which
+// PlaceShapes places them.
 KvzMarkerRows DefaultKvzMarkerRows();
 
 // Reads a whole project file. The name is resolved as the INI functions do

@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 KvzProject SampleProject()
 {
     KvzProject p;
-    for (int i = 0; i < KvzLedRows; ++i) p.leds.push_back({IntToStr(100 + i), IntToStr(200 + i)});
-    for (int i = 0; i < KvzModelerRows; ++i)
+    for (int i = 0; i < kLedItemCount; ++i) p.leds.push_back({IntToStr(100 + i), IntToStr(200 + i)});
+    for (int i = 0; i < kModelerItemCount; ++i)
         p.modeler.push_back({IntToStr(1000 + i), IntToStr(2000 + i), IntToStr(3000 + i), IntToStr(4000 + i)});
-    for (int i = 0; i < KvzLcdRows; ++i)
+    for (int i = 0; i < kLcdItemCount; ++i)
         p.lcd.push_back({IntToStr(i), IntToStr(i + 1), IntToStr(i % 10), IntToStr((i + 3) % 10)});
     p.author = {"Ann Author", "ann@example.org", "12/05/1999", "First line\r\nSecond line"};
     return p;
