@@ -1,0 +1,34 @@
+// The start routine of Marlinde. The windows are globals in the namespace
+// Marlinde (Marlinde::main is the main window), so this ::main is the only
+// "main" at file scope.
+#include "ui/Guard.h"
+#include "ui/TApplication.h"
+#include "windows/Forms.h"
+#include "windows/Tmain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    // The program sets no application title: message boxes carry the
+    // program's file name.
+    TApplication application(argc, argv);
+    try {
+        Marlinde::CreateForms();
+        // Without a window manager a maximise request goes unheard; the
+        // screen's size is what it would give.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            Marlinde::main->setGeometry(screen->availableGeometry());
+        Marlinde::main->showMaximized();
+        application.exec();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowExceptionMessage("Unknown exception");
+    }
+    Marlinde::DestroyForms();
+    return 0;
+}

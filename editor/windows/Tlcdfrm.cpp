@@ -1,0 +1,25 @@
+#include "windows/Tlcdfrm.h"
+
+#include "ui/ClickBinding.h"
+#include "ui/TButton.h"
+#include "ui/TListView.h"
+#include "windows/ItemListLayout.h"
+
+namespace Marlinde {
+
+Tlcdfrm* lcdfrm = nullptr;
+
+Tlcdfrm::Tlcdfrm() : TForm("LCD info", 443, 163, Kind::ToolWindow)
+{
+    setObjectName("lcdfrm");
+    ListView1 = MakeItemList(this, {{"Item info :", 100}, {"X position", 75}, {"Y position", 75}, {"X' position", 75}, {"Y' position", 75}});
+    Button1 = MakeCloseButton(this);
+    OnClick(Button1, [this] { Button1Click(Button1); });
+}
+
+void Tlcdfrm::Button1Click(QObject*)
+{
+    Close();
+}
+
+} // namespace Marlinde

@@ -1,0 +1,104 @@
+#include "ui/DialogService.h"
+
+#include "ui/Guard.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QString QtFilter(const std::string& filter)
+{
+    // "KVZ file|*.kvz|All|*.*" -> "KVZ file (*.kvz);;All (*.*)"
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        entries << parts[i] + " (" + patterns + ")";
+    }
+    return entries.join(";;");
+}
+
+class QtDialogService final : public DialogService {
+public:
+    void Message(QWidget* owner, const std::string& caption, const std::string& text,
+                 MessageIcon icon) override
+    {
+        QMessageBox box(owner);
+        box.setWindowTitle(QString::fromStdString(caption));
+        box.setText(QString::fromStdString(text));
+        switch (icon) {
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+        }
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+
+    bool Question(QWidget* owner, const std::string& caption, const std::string& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, owner);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    std::optional<std::string> OpenFile(QWidget* owner, const FileDialogRequest& request) override
+    {
+        const QString chosen = QFileDialog::getOpenFileName(
+            owner, QString::fromStdString(request.title), QString::fromStdString(request.fileName),
+            QtFilter(request.filter));
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.toStdString();
+    }
+
+    std::optional<std::string> SaveFile(QWidget* owner, const FileDialogRequest& request) override
+    {
+        QFileDialog dialog(owner, QString::fromStdString(request.title),
+                           QString::fromStdString(request.fileName), QtFilter(request.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
+    }
+
+    std::optional<std::string> BrowseFolder(QWidget* owner, const std::string& title) override
+    {
+        const QString chosen =
+            QFileDialog::getExistingDirectory(owner, QString::fromStdString(title));
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.toStdString();
+    }
+};
+
+QtDialogService qtDialogs;
+DialogService* installed = nullptr;
+
+} // namespace
+
+DialogService& Dialogs()
+{
+    return installed ? *installed : static_cast<DialogService&>(qtDialogs);
+}
+
+DialogService* SetDialogService(DialogService* service)
+{
+    DialogService* previous = installed;
+    installed = service;
+    return previous;
+}
+
+void ShowMessage(const std::string& text)
+{
+    Dialogs().Message(nullptr, ApplicationTitle(), text, MessageIcon::None);
+}
+
+bool AskYesNo(QWidget* owner, const std::string& text, const std::string& caption)
+{
+    return Dialogs().Question(owner, caption, text);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Every handler bound to a user event runs through RunGuarded: an exception
+// that leaves the handler is shown by the application's exception display
+// (a one-button box with the stop icon, captioned with the application
+// title) and goes no further, so no exception ever crosses a Qt frame. What
+// the handler did before the exception stays done.
+#include <exception>
+#include <functional>
+#include <string>
+
+void RunGuarded(const std::function<void()>& handler) noexcept;
+
+// The application's exception display.
+void ShowException(const std::exception& error) noexcept;
+void ShowExceptionMessage(const std::string& message) noexcept;
+
+// The title on message boxes: the one the program set, otherwise the
+// program's file name without its extension.
+std::string ApplicationTitle();

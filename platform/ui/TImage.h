@@ -1,0 +1,32 @@
+#pragma once
+// A picture control. With AutoSize a picture that is set gives the control
+// its own size; with Stretch the picture is scaled to fill the control.
+#include <QPixmap>
+#include <QWidget>
+
+#include <string>
+
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    const QPixmap& Picture() const { return picture_; }
+    void SetPicture(const QPixmap& picture);
+    // Raises EInOutError when the file cannot be read as a picture.
+    void LoadFromFile(const std::string& path);
+    // Raises EInOutError when the file cannot be written.
+    void SaveToFile(const std::string& path) const;
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool autoSize_ = false;
+    bool stretch_ = false;
+};

@@ -1,0 +1,41 @@
+#include "ui/TStatusBar.h"
+
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+TStatusPanel::TStatusPanel(const std::string& text, int width, QWidget* parent)
+    : QWidget(parent), text_(QString::fromStdString(text))
+{
+    setFixedWidth(width);
+    setMinimumHeight(fontMetrics().height() + 4);
+}
+
+void TStatusPanel::SetText(const std::string& text)
+{
+    const QString wanted = QString::fromStdString(text);
+    if (wanted == text_) return;
+    text_ = wanted;
+    update();
+}
+
+void TStatusPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect().adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text_);
+}
+
+TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+}
+
+TStatusPanel* TStatusBar::AddPanel(const std::string& text, int width)
+{
+    auto* panel = new TStatusPanel(text, width, this);
+    addWidget(panel);
+    panels_.push_back(panel);
+    return panel;
+}

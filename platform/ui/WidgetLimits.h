@@ -1,0 +1,17 @@
+#pragma once
+// The range of positions and sizes that a control can hold. A position or
+// size that comes from a text (a table value, a file) is clamped into it
+// before it reaches a widget; the text itself is left as it is.
+#include <algorithm>
+
+inline constexpr long long kWidgetCoordinateLimit = 32767;
+
+inline int ClampWidgetPosition(long long value)
+{
+    return static_cast<int>(std::clamp(value, -kWidgetCoordinateLimit, kWidgetCoordinateLimit));
+}
+
+inline int ClampWidgetSize(long long value)
+{
+    return static_cast<int>(std::clamp(value, 0LL, kWidgetCoordinateLimit));
+}
