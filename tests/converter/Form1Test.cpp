@@ -19,13 +19,16 @@ namespace {
 
 using namespace converter_test;
 
+// One application object for the whole test program, created on first use
+// and left to the end of the process (destroying it among the static
+// objects of the exit would outlive parts of Qt it needs).
 QApplication& Application()
 {
     static int argc = 1;
     static char name[] = "Quornel";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 class Form1Test : public DirectoryTest {
