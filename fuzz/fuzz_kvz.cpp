@@ -40,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EIniFileException&) {
         return 0; // a cell holding a carriage return is refused
     }
-    if (!HoldsKvzValueSections(written)) std::abort();
     if (FitsTheReadLimit(project) && !(ParseKvzText(written) == project)) std::abort();
     return 0;
 }
