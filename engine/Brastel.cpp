@@ -1,0 +1,67 @@
+// The exported functions of the game table engine.
+#include "Brastel.h"
+
+#include "LcdTransfer.h"
+#include "TableTransfer.h"
+
+#include <string_view>
+
+namespace {
+
+std::string_view PathText(const char* path) { return path ? std::string_view(path) : std::string_view(); }
+
+} // namespace
+
+extern "C" {
+
+const char Nom[] = "Brastel 1.0 - game table engine of the Marlinde cockpit editor project";
+
+double ImportLeds(const char* path)
+{
+    brastel::ImportTable(PathText(path), brastel::LedTablePlan());
+    return 0;
+}
+
+double ImportMod(const char* path)
+{
+    brastel::ImportTable(PathText(path), brastel::ModelerTablePlan());
+    return 0;
+}
+
+double ImportLcd(const char* path, int version)
+{
+    brastel::ImportLcdTables(PathText(path), version);
+    return 0;
+}
+
+double ExportLeds(const char* path)
+{
+    brastel::ExportTable(PathText(path), brastel::LedTablePlan());
+    return 0;
+}
+
+double ExportMod(const char* path)
+{
+    brastel::ExportTable(PathText(path), brastel::ModelerTablePlan());
+    return 0;
+}
+
+double ExportLcd(const char* path, int version)
+{
+    brastel::ExportLcdTables(PathText(path), version);
+    return 0;
+}
+
+// The same functions and banner under the names with a leading underscore.
+#define BRASTEL_ALIAS(declaration, target)                                                                             \
+    BRASTEL_API declaration __asm__("_" #target) __attribute__((alias(#target)))
+
+BRASTEL_ALIAS(double ImportLedsUnderscored(const char*), ImportLeds);
+BRASTEL_ALIAS(double ImportModUnderscored(const char*), ImportMod);
+BRASTEL_ALIAS(double ImportLcdUnderscored(const char*, int), ImportLcd);
+BRASTEL_ALIAS(double ExportLedsUnderscored(const char*), ExportLeds);
+BRASTEL_ALIAS(double ExportModUnderscored(const char*), ExportMod);
+BRASTEL_ALIAS(double ExportLcdUnderscored(const char*, int), ExportLcd);
+BRASTEL_ALIAS(extern const char NomUnderscored[], Nom);
+
+} // extern "C"

@@ -1,0 +1,32 @@
+#pragma once
+// A run of bytes read from gp2.exe, addressed by their file offsets.
+#include <cstdint>
+#include <vector>
+
+namespace brastel {
+
+class FileSpan {
+public:
+    FileSpan(std::uint32_t begin, std::vector<std::uint8_t> bytes) : begin_(begin), bytes_(std::move(bytes)) {}
+
+    std::uint32_t Begin() const { return begin_; }
+    std::uint32_t End() const { return begin_ + static_cast<std::uint32_t>(bytes_.size()); }
+    bool Holds(std::uint32_t offset, std::uint32_t width) const
+    {
+        return offset >= begin_ && offset - begin_ + width <= bytes_.size();
+    }
+    std::uint8_t Byte(std::uint32_t offset) const { return bytes_.at(offset - begin_); }
+    // width bytes from offset, least significant first.
+    unsigned Value(std::uint32_t offset, int width) const
+    {
+        unsigned v = 0;
+        for (int i = width - 1; i >= 0; --i) v = (v << 8) | Byte(offset + static_cast<std::uint32_t>(i));
+        return v;
+    }
+
+private:
+    std::uint32_t begin_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+} // namespace brastel

@@ -1,0 +1,57 @@
+#include "GameTables.h"
+
+#include "core/StrUtils.h"
+
+namespace brastel {
+
+const std::array<LcdFieldRow, 12> LcdFieldOffsets = {{
+    {937521, 937534, 937541, 937548},
+    {937693, 937700, 937707, 937714},
+    {938809, 938816, 938823, 938830},
+    {937437, 937444, 937451, 937458},
+    {938749, 938756, 938763, 938770},
+    {938145, 938152, 938159, 938166},
+    {937351, 937364, 937371, 937378},
+    {937235, 937248, 937255, 937262},
+    {937174, 937189, 937176, 937203},
+    {937693, 937700, 937707, 937714},
+    {937391, 937404, 937411, 937418},
+    {938091, 938098, 938105, 938112},
+}};
+
+const std::array<std::uint32_t, 5> LcdTextStart = {1430671, 1430695, 1430739, 1430687, 1430751};
+
+std::string SectionName(const char* prefix, int index) { return prefix + IntToStr(index); }
+
+namespace {
+
+struct KeyAt {
+    const char* key;
+    std::uint32_t byte; // within the record
+};
+
+template <typename Table, std::size_t N>
+std::vector<ValueField> TableFields(const std::array<KeyAt, N>& passes)
+{
+    std::vector<ValueField> fields;
+    fields.reserve(N * Table::Records);
+    for (const KeyAt& pass : passes)
+        for (int i = 0; i < Table::Records; ++i)
+            fields.push_back({SectionName("LED", i), pass.key,
+                              Table::Start + Table::RecordSize * static_cast<std::uint32_t>(i) + pass.byte, 2});
+    return fields;
+}
+
+} // namespace
+
+std::vector<ValueField> LedTableFields()
+{
+    return TableFields<GameLedTable>(std::array<KeyAt, 2>{{{"X", 0}, {"Y", 4}}});
+}
+
+std::vector<ValueField> ModelerTableFields()
+{
+    return TableFields<GameModelerTable>(std::array<KeyAt, 4>{{{"X", 4}, {"Y", 0}, {"H", 20}, {"W", 16}}});
+}
+
+} // namespace brastel

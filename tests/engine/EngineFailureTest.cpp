@@ -1,0 +1,243 @@
+// Failures: each one reaches the caller as an exception and leaves gp2.exe
+// and the exchange files as they were.
+#include "EngineTest.h"
+#include "core/Exceptions.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+class EngineFailureTest : public EngineTest {
+protected:
+    // An exchange file for each table that would change gp2.exe if exported:
+    // every missing value reads as 0.
+    void WriteSmallExchangeFiles()
+    {
+        WriteExchange("Led.ini", "[LED28]\r\nY=1\r\n");
+        WriteExchange("Mod.ini", "[LED21]\r\nH=1\r\n");
+        WriteExchange("Lcd.ini", "[TEXT65]\r\nY'=1\r\n");
+    }
+    std::map<std::string, std::string> ExchangeTexts() const
+    {
+        std::map<std::string, std::string> texts;
+        for (const std::string& name : WindowsDirectoryEntries()) texts[name] = ExchangeText(name);
+        return texts;
+    }
+};
+
+// Sets the largest file size this process may write and ignores the
+// signal for going beyond it, for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+std::size_t OpenDescriptors()
+{
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(EngineFailureTest, AnUnopenableGp2ChangesNothing)
+{
+    MakeGame();
+    std::filesystem::create_directories(dir.Path("dirgame/gp2.exe"));
+    struct Case {
+        const char* what;
+        std::string path;
+        bool asNull;
+    };
+    std::vector<Case> cases = {
+        {"missing", dir.Path("game/nothere.exe"), false},
+        {"empty path", "", false},
+        {"null pointer", "", true},
+        {"a directory", dir.Path("dirgame/gp2.exe"), false},
+    };
+    if (::geteuid() != 0) {
+        TestDirectory::WriteFile(dir.Path("ro/gp2.exe"), ImageText());
+        std::filesystem::permissions(dir.Path("ro/gp2.exe"), std::filesystem::perms::owner_read);
+        cases.push_back({"write-protected", dir.Path("ro/gp2.exe"), false});
+    }
+    for (bool withExchangeFiles : {false, true}) {
+        if (withExchangeFiles) WriteSmallExchangeFiles();
+        const auto before = ExchangeTexts();
+        for (const Case& c : cases)
+            for (const EngineCall& call : EngineCalls()) {
+                SCOPED_TRACE(std::string(c.what) + ", " + call.name);
+                EXPECT_THROW(call.run(c.asNull ? nullptr : c.path.c_str()), EInOutError);
+                EXPECT_EQ(ExchangeTexts(), before);
+            }
+    }
+    EXPECT_TRUE(Gp2Text() == ImageText());
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(TestDirectory::ReadFile(dir.Path("ro/gp2.exe")) == ImageText());
+    }
+}
+
+TEST_F(EngineFailureTest, AVersionOutside0To4FailsBeforeTheFileIsOpened)
+{
+    MakeGame();
+    for (int version : {-1, 5, 1000}) {
+        SCOPED_TRACE(version);
+        EXPECT_THROW(ImportLcd(dir.Path("missing/gp2.exe").c_str(), version), ERangeError);
+        EXPECT_THROW(ExportLcd(dir.Path("missing/gp2.exe").c_str(), version), ERangeError);
+        EXPECT_THROW(ImportLcd(gp2Path.c_str(), version), ERangeError);
+        EXPECT_THROW(ExportLcd(gp2Path.c_str(), version), ERangeError);
+    }
+    EXPECT_TRUE(WindowsDirectoryEntries().empty());
+    EXPECT_TRUE(Gp2Text() == ImageText());
+}
+
+TEST_F(EngineFailureTest, AGp2TooShortForItsTablesFailsAndIsNeverExtended)
+{
+    MakeGame();
+    const std::uint32_t modelerEnd = 1285234, ledEnd = 1285474;
+    const std::uint32_t textsEnd = image.lcdTexts[65].position.yPrime.offset + 1;
+    struct Case {
+        std::uint32_t length;
+        bool leds, modeler, lcd; // which tables fit
+    };
+    const Case cases[] = {
+        {0, false, false, false},         {938830, false, false, false},      {modelerEnd - 1, false, false, false},
+        {modelerEnd, false, true, false}, {ledEnd - 1, false, true, false},   {ledEnd, true, true, false},
+        {textsEnd - 1, true, true, false}, {textsEnd, true, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const EngineCall& call : EngineCalls()) {
+            SCOPED_TRACE(std::to_string(c.length) + ", " + call.name);
+            WriteGame(std::vector<std::uint8_t>(image.bytes.begin(), image.bytes.begin() + c.length));
+            const std::string gp2 = Gp2Text();
+            WriteSmallExchangeFiles();
+            const auto exchange = ExchangeTexts();
+            const std::string name = call.name;
+            const bool fits = name.find("Leds") != std::string::npos  ? c.leds
+                              : name.find("Mod") != std::string::npos ? c.modeler
+                                                                      : c.lcd;
+            if (fits) {
+                EXPECT_NO_THROW(call.run(gp2Path.c_str()));
+                EXPECT_EQ(Gp2Text().size(), c.length);
+                continue;
+            }
+            EXPECT_THROW(call.run(gp2Path.c_str()), EInOutError);
+            EXPECT_TRUE(Gp2Text() == gp2);
+            EXPECT_EQ(ExchangeTexts(), exchange);
+        }
+    }
+}
+
+TEST_F(EngineFailureTest, AValueThatIsNoIntegerStopsTheExportBeforeAnyWrite)
+{
+    struct Case {
+        const char* call;
+        const char* file;
+        const char* text; // every other value is missing and reads as 0
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ExportLeds", "Led.ini", "[LED3]\r\nY=12abc\r\n", "'12abc' is not a valid integer value"},
+        {"ExportLeds", "Led.ini", "[LED0]\r\nX=2147483648\r\n", "'2147483648' is not a valid integer value"},
+        {"ExportMod", "Mod.ini", "[LED0]\r\nH=\r\n", "'' is not a valid integer value"},
+        {"ExportMod", "Mod.ini", "[LED21]\r\nW=$123456789\r\n", "'$123456789' is not a valid integer value"},
+        {"ExportLcd", "Lcd.ini", "[TEXT5]\r\nY=abc\r\n", "'abc' is not a valid integer value"},
+        // The first bad value in the order of the passes is the one reported.
+        {"ExportLeds", "Led.ini", "[LED3]\r\nY=a\r\n[LED20]\r\nX=b\r\n", "'b' is not a valid integer value"},
+        {"ExportMod", "Mod.ini", "[LED0]\r\nH=h\r\n[LED21]\r\nY=y\r\n", "'y' is not a valid integer value"},
+        {"ExportLcd", "Lcd.ini", "[TEXT0]\r\nX=t\r\n[LED11]\r\nY'=f\r\n", "'f' is not a valid integer value"},
+    };
+    MakeGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteExchange(c.file, c.text);
+        for (const EngineCall& call : EngineCalls())
+            if (std::string(call.name) == c.call) {
+                try {
+                    call.run(gp2Path.c_str());
+                    ADD_FAILURE() << "accepted";
+                } catch (const EConvertError& e) {
+                    EXPECT_STREQ(e.what(), c.message);
+                }
+            }
+        EXPECT_TRUE(Gp2Text() == ImageText());
+        EXPECT_EQ(ExchangeText(c.file), c.text);
+    }
+}
+
+TEST_F(EngineFailureTest, Gp2IsClosedOnEveryPath)
+{
+    MakeGame();
+    const std::size_t before = OpenDescriptors();
+    WriteExchange("Led.ini", "[LED0]\r\nX=bad\r\n");
+    EXPECT_THROW(ExportLeds(gp2Path.c_str()), EConvertError);
+    WriteExchange("Lcd.ini", "[TEXT5]\r\nX=255\r\n");
+    EXPECT_THROW(ExportLcd(gp2Path.c_str(), 0), ERangeError);
+    EXPECT_NO_THROW(ImportMod(gp2Path.c_str()));
+    EXPECT_NO_THROW(ExportMod(gp2Path.c_str()));
+    WriteGame(std::vector<std::uint8_t>(image.bytes.begin(), image.bytes.begin() + 1285300));
+    EXPECT_THROW(ImportLeds(gp2Path.c_str()), EInOutError);
+    EXPECT_THROW(ImportLcd(gp2Path.c_str(), 0), EInOutError);
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST_F(EngineFailureTest, AWriteThatFailsHalfwayPutsBackWhatWasWritten)
+{
+    MakeGame();
+    // Exchange files whose values all differ from gp2.exe.
+    for (fixtures::Gp2Table table : {fixtures::Gp2Table::Leds, fixtures::Gp2Table::Lcd}) {
+        std::vector<fixtures::Gp2ExchangeValue> values = fixtures::ExchangeValues(image, table);
+        for (auto& v : values) v.value = (v.value + 1) % (v.width == 2 ? 65536 : 255);
+        WriteExchange(fixtures::ExchangeFileName(table), ExchangeFileText(values));
+    }
+    {
+        // Writes from this offset on fail; the bytes of the tables before it
+        // can be written.
+        FileSizeLimit limit(938000);
+        EXPECT_THROW(ExportLcd(gp2Path.c_str(), 0), EInOutError);
+    }
+    EXPECT_TRUE(Gp2Text() == ImageText());
+    {
+        FileSizeLimit limit(1285300);
+        EXPECT_THROW(ExportLeds(gp2Path.c_str()), EInOutError);
+    }
+    EXPECT_TRUE(Gp2Text() == ImageText());
+}
+
+TEST_F(EngineFailureTest, AnExchangeFileThatCannotBeWrittenIsLeftWhole)
+{
+    MakeGame();
+    WriteExchange("Lcd.ini", "[LED0]\r\nX=5\r\n[Mine]\r\nA=1\r\n");
+    {
+        FileSizeLimit limit(64);
+        try {
+            ImportLcd(gp2Path.c_str(), 0);
+            ADD_FAILURE() << "accepted";
+        } catch (const EIniFileException& e) {
+            EXPECT_NE(std::string(e.what()).find("Unable to write to Lcd.ini"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(ExchangeText("Lcd.ini"), "[LED0]\r\nX=5\r\n[Mine]\r\nA=1\r\n");
+    EXPECT_EQ(WindowsDirectoryEntries(), std::vector<std::string>{"Lcd.ini"});
+    EXPECT_TRUE(Gp2Text() == ImageText());
+}
