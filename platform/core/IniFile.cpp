@@ -41,8 +41,11 @@ TCustomIniFile::Stamp TCustomIniFile::CurrentStamp() const
 IniDocument& TCustomIniFile::Document()
 {
     Path();
+    // A cached object reads the file once; a live one looks for changes on
+    // every access.
+    if (loaded_ && (!live_ || pending_)) return doc_;
     const Stamp now = CurrentStamp();
-    if (!loaded_ || (live_ && !pending_ && !(now == stamp_))) {
+    if (!loaded_ || !(now == stamp_)) {
         std::string text;
         if (now.exists && ReadWholeFile(path_, text))
             doc_.Parse(text);
