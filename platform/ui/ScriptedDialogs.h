@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class ScriptedDialogs final : public DialogService {
+class ScriptedDialogs : public DialogService {
 public:
     enum class Kind { Message, Question, OpenFile, SaveFile, Folder };
 

@@ -15,10 +15,12 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 void TComboBox::ConnectEditor()
 {
     // The line edit exists only while the box is editable.
-    if (QLineEdit* editor = lineEdit())
-        connect(editor, &QLineEdit::textEdited, this, [this] {
-            if (!settingFromCode_) RunGuarded(OnChange);
-        }, Qt::UniqueConnection);
+    QLineEdit* editor = lineEdit();
+    if (!editor || editor->property("changeHandlerBound").toBool()) return;
+    editor->setProperty("changeHandlerBound", true);
+    connect(editor, &QLineEdit::textEdited, this, [this] {
+        if (!settingFromCode_) RunGuarded(OnChange);
+    });
 }
 
 std::string TComboBox::Text() const

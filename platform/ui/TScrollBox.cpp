@@ -28,7 +28,7 @@ bool TScrollBox::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::ChildRemoved) {
             ScheduleFit();
         }
-        return false;
+        return QScrollArea::eventFilter(watched, event);
     }
     switch (event->type()) {
     case QEvent::Move:
@@ -44,7 +44,7 @@ bool TScrollBox::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return false;
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TScrollBox::Grow(const QRect& childRect)

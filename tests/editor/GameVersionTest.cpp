@@ -1,0 +1,79 @@
+// The edition of gp2.exe, told by its exact length.
+#include "model/GameVersion.h"
+
+#include "support/TestDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// A file of the given length: a few known bytes, the rest a hole.
+void MakeFile(const std::string& path, std::uintmax_t length)
+{
+    { std::ofstream(path, std::ios::binary) << "MZ"; }
+    std::filesystem::resize_file(path, length);
+}
+
+class GameVersionTest : public DirectoryTest {};
+
+struct Edition {
+    std::uintmax_t size;
+    int index;
+    const char* word;
+};
+
+const Edition kEditions[] = {
+    {5702937, 0, "English"}, {5705385, 1, "Dutch"},   {5707369, 2, "French"},
+    {5706553, 3, "Italian"}, {5707881, 4, "Spanish"},
+};
+
+} // namespace
+
+TEST_F(GameVersionTest, EachEditionIsToldByItsExactSize)
+{
+    for (const Edition& edition : kEditions) {
+        SCOPED_TRACE(edition.word);
+        MakeFile(dir.Path("gp2.exe"), edition.size);
+        const GameVersion version = DetectGameVersion(dir.Path("gp2.exe"));
+        ASSERT_TRUE(version.has_value());
+        EXPECT_EQ(*version, edition.index);
+        EXPECT_EQ(GameVersionWord(version), edition.word);
+    }
+}
+
+TEST_F(GameVersionTest, OneByteMoreOrLessHasNoVersion)
+{
+    for (const Edition& edition : kEditions)
+        for (const std::uintmax_t size : {edition.size - 1, edition.size + 1}) {
+            SCOPED_TRACE(size);
+            MakeFile(dir.Path("gp2.exe"), size);
+            const GameVersion version = DetectGameVersion(dir.Path("gp2.exe"));
+            EXPECT_FALSE(version.has_value());
+            EXPECT_EQ(GameVersionWord(version), "");
+        }
+}
+
+TEST_F(GameVersionTest, AFileThatCannotBeOpenedHasNoVersion)
+{
+    // The directory "0" (nothing configured) followed by "gp2.exe".
+    EXPECT_FALSE(DetectGameVersion("0gp2.exe").has_value());
+    EXPECT_FALSE(DetectGameVersion("").has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("0gp2.exe")));
+}
+
+TEST_F(GameVersionTest, NameMatchesWithoutRegardToCaseAndTheFileStaysAsItWas)
+{
+    std::filesystem::create_directory(dir.Path("Game"));
+    MakeFile(dir.Path("Game/gp2.exe"), 5707369);
+    const auto before = std::filesystem::last_write_time(dir.Path("Game/gp2.exe"));
+
+    const GameVersion version = DetectGameVersion(dir.Path("game\\GP2.EXE"));
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(*version, 2);
+    EXPECT_EQ(std::filesystem::file_size(dir.Path("Game/gp2.exe")), 5707369u);
+    EXPECT_EQ(std::filesystem::last_write_time(dir.Path("Game/gp2.exe")), before);
+    EXPECT_EQ(TestDirectory::ReadFile(dir.Path("Game/gp2.exe")).substr(0, 2), "MZ");
+}

@@ -1,0 +1,287 @@
+// The platform UI layer: the guard, clicks from code, the change handlers
+// of edits, combo boxes and spin edits, the dialog service of the tests,
+// shapes and file dialogs.
+#include "GuiTest.h"
+
+#include "core/Exceptions.h"
+#include "ui/ClickBinding.h"
+#include "ui/Guard.h"
+#include "ui/TCSpinEdit.h"
+#include "ui/TComboBox.h"
+#include "ui/TEdit.h"
+#include "ui/TFileDialog.h"
+#include "ui/TShape.h"
+#include "ui/WidgetLimits.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class PlatformUiTest : public ::testing::Test {
+protected:
+    PlatformUiTest() { EnsureApplication(); }
+    TestDialogs dialogs;
+};
+
+// The fixture's reporter fails the test; these tests look at the reports.
+struct Complaints {
+    std::vector<std::string> list;
+    ScriptedDialogs::Reporter Reporter()
+    {
+        return [this](const std::string& problem) { list.push_back(problem); };
+    }
+};
+
+} // namespace
+
+TEST_F(PlatformUiTest, AnExceptionFromAUserClickIsShownWithTheStopIconAndGoesNoFurther)
+{
+    QPushButton button("Go");
+    int clicks = 0;
+    OnClick(&button, [&] {
+        ++clicks;
+        throw EConvertError("'abc' is not a valid integer value");
+    });
+    dialogs.ExpectMessage("'abc' is not a valid integer value");
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(dialogs.History().size(), 1u);
+    EXPECT_EQ(dialogs.History()[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(dialogs.History()[0].caption, ApplicationTitle());
+    EXPECT_EQ(ApplicationTitle(), "Marlinde");
+}
+
+TEST_F(PlatformUiTest, GuardShowsEveryKindOfException)
+{
+    dialogs.ExpectMessage("plain").ExpectMessage("Unknown exception");
+    RunGuarded([] { throw std::runtime_error("plain"); });
+    RunGuarded([] { throw 42; });
+}
+
+TEST_F(PlatformUiTest, ClickFromCodeLetsTheExceptionReachTheCaller)
+{
+    QPushButton button("Go");
+    QAction item("Go", nullptr);
+    OnClick(&button, [] { throw EInOutError("cannot open gp2.exe"); });
+    OnClick(&item, [] { throw EInOutError("cannot open gp2.exe"); });
+
+    EXPECT_THROW(ClickFromCode(&button), EInOutError);
+    EXPECT_THROW(ClickFromCode(&item), EInOutError);
+    EXPECT_TRUE(dialogs.History().empty());
+}
+
+TEST_F(PlatformUiTest, ClickFromCodeRunsTheHandlerLikeAUserClick)
+{
+    QPushButton check("View");
+    check.setCheckable(true);
+    check.setChecked(true);
+    check.setEnabled(false);
+    std::vector<bool> seen;
+    OnClick(&check, [&] { seen.push_back(check.isChecked()); });
+
+    ClickFromCode(&check);
+    ClickFromCode(&check);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+
+    QPushButton none("None");
+    EXPECT_FALSE(HasClickHandler(&none));
+    ClickFromCode(&none);
+}
+
+TEST_F(PlatformUiTest, AMenuItemTriggeredByTheUserRunsItsHandlerGuarded)
+{
+    QAction item("Go", nullptr);
+    OnClick(&item, [] { throw Exception("from the menu"); });
+    dialogs.ExpectMessage("from the menu");
+    item.trigger();
+}
+
+TEST_F(PlatformUiTest, EditRunsItsChangeHandlerAtOnceAndOnlyWhenTheTextDiffers)
+{
+    TEdit edit;
+    std::vector<std::string> seen;
+    edit.OnChange = [&] { seen.push_back(edit.Text()); };
+
+    edit.SetText("12");
+    seen.push_back("after");
+    edit.SetText("12");
+    edit.SetText("");
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"12", "after", ""}));
+}
+
+TEST_F(PlatformUiTest, EditChangeFromCodeRaisesToTheSetterAndFromTheUserIsShown)
+{
+    TEdit edit;
+    edit.OnChange = [&] { throw EConvertError("'" + edit.Text() + "' is not a valid integer value"); };
+
+    EXPECT_THROW(edit.SetText("x"), EConvertError);
+    EXPECT_EQ(edit.Text(), "x");
+
+    dialogs.ExpectMessage("'xy' is not a valid integer value");
+    QTest::keyClicks(&edit, "y");
+}
+
+TEST_F(PlatformUiTest, ComboBoxSetTextRunsTheHandlerButSetItemIndexDoesNot)
+{
+    TComboBox box;
+    box.addItems({"LEDS/GAUGES", "MODELER", "LCD/Cockpits text"});
+    box.SetItemIndex(-1);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+
+    box.SetText("MODELER");
+    EXPECT_EQ(box.ItemIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    box.SetText("MODELER");
+    EXPECT_EQ(changes, 1);
+    box.SetItemIndex(2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box.Text(), "LCD/Cockpits text");
+
+    box.SetEditable(true);
+    box.SetText("typed");
+    EXPECT_EQ(box.Text(), "typed");
+    EXPECT_EQ(changes, 2);
+    QTest::keyClicks(box.lineEdit(), "!");
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(PlatformUiTest, SpinEditValueIsTheIntegerOfItsTextAndClampsOnlyBetweenDifferentBounds)
+{
+    TCSpinEdit spin;
+    spin.MinValue = -5;
+    spin.MaxValue = -5;
+    spin.SetText("");
+    EXPECT_EQ(spin.Value(), -5);
+    spin.SetText("12abc");
+    EXPECT_EQ(spin.Value(), -5);
+    spin.SetText(" 700");
+    EXPECT_EQ(spin.Value(), 700);
+    spin.SetValue(100000);   // equal bounds: no clamping
+    EXPECT_EQ(spin.Text(), "100000");
+
+    spin.MinValue = 0;
+    spin.MaxValue = 255;
+    spin.SetValue(300);
+    EXPECT_EQ(spin.Text(), "255");
+    spin.SetValue(-1);
+    EXPECT_EQ(spin.Text(), "0");
+}
+
+TEST_F(PlatformUiTest, SpinEditStepsByItsIncrementAndRunsTheHandler)
+{
+    TCSpinEdit spin;
+    spin.Increment = 8;
+    spin.SetText("3");
+    std::vector<std::string> seen;
+    spin.OnChange = [&] { seen.push_back(spin.Text()); };
+
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QTest::keyClick(&spin, Qt::Key_Down);
+    QTest::keyClick(&spin, Qt::Key_Down);
+    spin.SetValue(-5);   // the text already reads -5: no change
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"11", "3", "-5"}));
+}
+
+TEST_F(PlatformUiTest, ShapeClampsPositionsAndSizesToWhatAWidgetCanHold)
+{
+    TShape shape;
+    shape.SetBounds(10, 20, 30, 40);
+    EXPECT_EQ(shape.geometry(), QRect(10, 20, 30, 40));
+
+    shape.SetLeft(2147483647LL);
+    shape.SetTop(-2147483648LL);
+    shape.SetWidth(-7);
+    shape.SetHeight(99999999);
+    EXPECT_EQ(shape.Left(), kWidgetCoordinateLimit);
+    EXPECT_EQ(shape.Top(), -kWidgetCoordinateLimit);
+    EXPECT_EQ(shape.Width(), 0);
+    EXPECT_EQ(shape.Height(), kWidgetCoordinateLimit);
+}
+
+TEST_F(PlatformUiTest, AnExceptionFromAShapesPointerHandlerIsShown)
+{
+    TShape shape;
+    shape.resize(20, 20);
+    shape.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shape));
+    shape.OnMouseMove = [](QObject*, TShiftState, int, int) { throw Exception("from a move"); };
+    dialogs.ExpectMessage("from a move");
+    QTest::mouseMove(&shape, QPoint(5, 5));
+}
+
+TEST_F(PlatformUiTest, ApplicationShowsAnExceptionThatLeavesAnEventHandler)
+{
+    struct Throwing : QObject {
+        void customEvent(QEvent*) override { throw ERangeError("from an event"); }
+    } receiver;
+    dialogs.ExpectMessage("from an event");
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&receiver, &event);
+}
+
+TEST_F(PlatformUiTest, FileDialogAddsTheDefaultExtensionAndKeepsTheLastFile)
+{
+    TFileDialog dialog(TFileDialog::Mode::Save);
+    dialog.Title = "Save KVZ";
+    dialog.Filter = "KVZ file|*.kvz";
+    dialog.DefaultExt = "kvz";
+    dialogs.ExpectSaveFile("/tmp/cockpit").ExpectSaveFile("/tmp/other.ini").ExpectSaveFile(std::nullopt);
+
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, "/tmp/cockpit.kvz");
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, "/tmp/other.ini");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, "/tmp/other.ini");
+    EXPECT_EQ(dialogs.History()[2].request.fileName, "/tmp/other.ini");
+    EXPECT_EQ(dialogs.History()[0].request.title, "Save KVZ");
+}
+
+TEST(ScriptedDialogsTest, ReportsBoxesNobodyExpectedWrongTextsAndBoxesThatNeverCame)
+{
+    EnsureApplication();
+    Complaints complaints;
+    {
+        ScriptedDialogs dialogs(complaints.Reporter());
+        dialogs.ExpectQuestion("Do you really want to quit ?", true).ExpectMessage("never shown");
+        EXPECT_FALSE(AskYesNo(nullptr, "Something else ?"));
+        ShowMessage("not announced either");
+    }
+    ASSERT_EQ(complaints.list.size(), 4u);
+    EXPECT_NE(complaints.list[0].find("Something else ?"), std::string::npos);
+    EXPECT_NE(complaints.list[1].find("not announced either"), std::string::npos);
+    EXPECT_NE(complaints.list[2].find("Do you really want to quit ?"), std::string::npos);
+    EXPECT_NE(complaints.list[3].find("never appeared"), std::string::npos);
+}
+
+TEST(ScriptedDialogsTest, AnswersInOrderAndPutsThePreviousServiceBack)
+{
+    EnsureApplication();
+    Complaints complaints;
+    DialogService* before = &Dialogs();
+    {
+        ScriptedDialogs dialogs(complaints.Reporter());
+        EXPECT_EQ(&Dialogs(), &dialogs);
+        dialogs.ExpectQuestion("Yes ?", true).ExpectQuestion("No ?", false).ExpectFolder("/games/gp2");
+        EXPECT_TRUE(AskYesNo(nullptr, "Yes ?"));
+        EXPECT_FALSE(AskYesNo(nullptr, "No ?"));
+        EXPECT_EQ(Dialogs().BrowseFolder(nullptr, "GP2 directory"), "/games/gp2");
+        EXPECT_EQ(dialogs.History()[0].caption, "WARNING");
+        EXPECT_EQ(dialogs.Pending(), 0u);
+    }
+    EXPECT_EQ(&Dialogs(), before);
+    EXPECT_TRUE(complaints.list.empty());
+}
