@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 
 namespace Marlinde {
@@ -177,7 +178,8 @@ void Tmain::BuildToolBar()
 
     CheckBox1 = new QCheckBox("Grided mask", ToolBar1);
     CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setFixedSize(79, 22);
+    // 79 x 22, or as wide as its caption needs in the desktop's font.
+    CheckBox1->setFixedSize(std::max(79, CheckBox1->sizeHint().width()), 22);
     CheckBox1->setChecked(false);
     ToolBar1->addWidget(CheckBox1);
 }
@@ -255,7 +257,7 @@ void Tmain::BuildStatusBar()
     StatusBar1->AddPanel("Style :", 50);
     StylePanel = StatusBar1->AddPanel("", 75);
     ZoomPercent = StatusBar1->AddPanel("100", 50);
-    StatusBar1->AddPanel(kProgramNameAndVersion, 50);
+    StatusBar1->AddLastPanel(kProgramNameAndVersion, 50);
 }
 
 void Tmain::BindCommands()

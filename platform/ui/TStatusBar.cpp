@@ -39,3 +39,13 @@ TStatusPanel* TStatusBar::AddPanel(const std::string& text, int width)
     panels_.push_back(panel);
     return panel;
 }
+
+TStatusPanel* TStatusBar::AddLastPanel(const std::string& text, int width)
+{
+    auto* panel = new TStatusPanel(text, width, this);
+    panel->setMinimumWidth(width);
+    panel->setMaximumWidth(QWIDGETSIZE_MAX);
+    addWidget(panel, 1);
+    panels_.push_back(panel);
+    return panel;
+}

@@ -25,6 +25,8 @@ public:
     explicit TStatusBar(QWidget* parent = nullptr);
 
     TStatusPanel* AddPanel(const std::string& text, int width);
+    // The last panel: at least `width` wide, it takes the rest of the bar.
+    TStatusPanel* AddLastPanel(const std::string& text, int width);
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     TStatusPanel* Panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
 

@@ -108,7 +108,10 @@ TEST_F(MainWindowTest, ToolBarHoldsItsItemsInOrderWithTheirHintsAndPictures)
             EXPECT_EQ(button->isCheckable() && button->isChecked(),
                       e.picture == 19 || e.picture == 20 || e.picture == 25);
         } else {
-            EXPECT_EQ(items[i]->width(), i + 1 == items.size() ? 79 : 8);
+            if (i + 1 == items.size())
+                EXPECT_GE(items[i]->width(), 79);
+            else
+                EXPECT_EQ(items[i]->width(), 8);
         }
     }
     for (const QIcon& icon : main->ImageList1) EXPECT_FALSE(icon.isNull());
@@ -150,7 +153,10 @@ TEST_F(MainWindowTest, StatusBarHasItsTenPanels)
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(main->StatusBar1->Panel(i)->Text(), expected[i].first);
-        EXPECT_EQ(main->StatusBar1->Panel(i)->width(), expected[i].second);
+        if (i < 9)
+            EXPECT_EQ(main->StatusBar1->Panel(i)->width(), expected[i].second);
+        else   // the last panel takes the rest of the bar
+            EXPECT_GE(main->StatusBar1->Panel(i)->width(), expected[i].second);
     }
     EXPECT_EQ(main->PathPanel, main->StatusBar1->Panel(1));
     EXPECT_EQ(main->XPosPanel, main->StatusBar1->Panel(3));
