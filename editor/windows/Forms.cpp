@@ -38,8 +38,7 @@ void CreateEditor(const std::function<void(QWidget*)>& created)
         editor, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     frame->setObjectName("editorFrame");
     frame->setOption(QMdiSubWindow::RubberBandResize, false);
-    frame->adjustSize();
-    frame->setFixedSize(frame->size());
+    editor->SetClientSize(640, 480);
     frame->show();
     if (created) created(editor);
 }

@@ -193,7 +193,13 @@ QMdiSubWindow* Teditor::Frame() const
 void Teditor::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
-    if (QMdiSubWindow* frame = Frame()) frame->adjustSize();
+    if (QMdiSubWindow* frame = Frame()) {
+        // The frame fits its client area and the user cannot resize it.
+        frame->setMinimumSize(0, 0);
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame->adjustSize();
+        frame->setFixedSize(frame->size());
+    }
 }
 
 TShape* Teditor::Marker(ItemStyle style, int row) const

@@ -156,3 +156,12 @@ TEST_F(EditorWindowTest, ScrollBarsAppearWhenAMarkerGoesPastTheVisibleArea)
     editor->mreal->SetLeft(512);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 2000));
 }
+
+TEST_F(EditorWindowTest, ClientSizeSetFromCodeResizesTheFrameAroundIt)
+{
+    const QSize frame = editor->Frame()->size();
+    editor->SetClientSize(1280, 960);
+    EXPECT_EQ(editor->size(), QSize(1280, 960));
+    EXPECT_EQ(editor->Frame()->size(), frame + QSize(640, 480));
+    EXPECT_EQ(editor->Frame()->minimumSize(), editor->Frame()->maximumSize());
+}
