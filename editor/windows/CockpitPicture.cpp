@@ -1,12 +1,140 @@
 #include "windows/CockpitPicture.h"
 
 #include "core/Exceptions.h"
+#include "core/FilePaths.h"
+#include "core/IniFile.h"
+#include "core/ProgramStart.h"
+#include "ui/TImage.h"
+#include "windows/Teditor.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+
+#include <sys/stat.h>
 
 namespace Marlinde {
 
+namespace {
+
+const char* const kSettingsFile = "Ormlux.ini";
+const char* const kBitmapFile = "tmp.bmp";
+
+// What tells one version of a file from the next: a converter that writes
+// through a temporary file and a rename gives a new inode, one that writes
+// in place a new modification time.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               size == other.size && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileIdentity IdentityOf(const std::string& path)
+{
+    FileIdentity id;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return id;
+    id.exists = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = st.st_size;
+    id.modified = st.st_mtim;
+    return id;
+}
+
+bool HoldsLineBreak(const std::string& text)
+{
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+std::string Duration(std::chrono::milliseconds limit)
+{
+    const auto ms = limit.count();
+    if (ms % 1000 == 0) return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
+    return std::to_string(ms) + " milliseconds";
+}
+
+// The converter's error text without the line breaks at its end.
+std::string ErrorText(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// Raises unless the converter ran through.
+void CheckConverterResult(const ProgramResult& result, const PictureConverterCall& call,
+                          const std::string& pcxPath)
+{
+    const std::string converter = "The picture converter " + call.program;
+    using Outcome = ProgramResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::NotFound:
+        throw Exception(converter + " was not found beside the program, in the current directory or on the "
+                        "search path, so " + pcxPath + " cannot be shown.");
+    case Outcome::StartFailed:
+        throw Exception(converter + " could not be started, so " + pcxPath + " cannot be shown.");
+    case Outcome::Crashed:
+        throw Exception(converter + " ended abnormally while converting " + pcxPath + ".");
+    case Outcome::TimedOut:
+        throw Exception(converter + " did not finish converting " + pcxPath + " within " +
+                        Duration(call.timeLimit) + " and was stopped.");
+    case Outcome::Exited:
+        if (result.exitCode == 0) return;
+        {
+            const std::string error = ErrorText(result.errorText);
+            throw Exception(converter + " could not convert " + pcxPath + ":\n" +
+                            (error.empty() ? "it ended with exit code " + std::to_string(result.exitCode)
+                                           : error));
+        }
+    }
+}
+
+} // namespace
+
+PictureConverterCall& PictureConverterSetup()
+{
+    static PictureConverterCall call;
+    return call;
+}
+
 void ConvertCockpitPicture(const std::string& pcxPath)
 {
-    throw Exception("Cannot convert " + pcxPath + ": the picture converter is not ready yet");
+    if (HoldsLineBreak(pcxPath))
+        throw Exception("The picture's file name holds a line break, which the settings file " +
+                        std::string(kSettingsFile) + " cannot hold; the picture cannot be shown.");
+
+    TIniFile settings(kSettingsFile);
+    settings.WriteString("PCX", "picture", pcxPath);
+
+    const std::string bitmapPath = ResolvePath(kBitmapFile);
+    const FileIdentity before = IdentityOf(bitmapPath);
+
+    const PictureConverterCall call = PictureConverterSetup();
+    CheckConverterResult(RunProgram(call.program, {}, call.timeLimit), call, pcxPath);
+
+    const std::string writtenPath = ResolvePath(kBitmapFile);
+    const FileIdentity after = IdentityOf(writtenPath);
+    if (after.exists && writtenPath == bitmapPath && after == before)
+        throw Exception("The picture converter " + call.program + " ended without writing a new " +
+                        kBitmapFile + " for " + pcxPath + ".");
+
+    std::string contents;
+    if (!after.exists || !ReadWholeFile(writtenPath, contents))
+        throw EInOutError(std::string("Cannot open file ") + kBitmapFile);
+    QImage picture;
+    if (!picture.loadFromData(QByteArray::fromStdString(contents), "BMP"))
+        throw Exception("Bitmap image is not valid");
+    editor->Image1->SetPicture(QPixmap::fromImage(picture));
 }
 
 } // namespace Marlinde

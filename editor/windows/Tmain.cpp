@@ -313,8 +313,6 @@ void Tmain::FormShow(QObject*) {}
 
 void Tmain::ToolButton22Click(QObject*) {}
 
-void Tmain::ToolButton1Click(QObject*) {}
-
 void Tmain::ToolButton2Click(QObject*) {}
 
 void Tmain::ToolButton5Click(QObject*)
@@ -365,8 +363,6 @@ void Tmain::Createselfextractiblepatch1Click(QObject*)
 {
     ShowMessage("Available in next release");
 }
-
-void Tmain::CurrentSVGAPCXcockpit1Click(QObject*) {}
 
 void Tmain::Displayselector1Click(QObject*)
 {
