@@ -3,6 +3,7 @@
 #include "GameFile.h"
 #include "core/Exceptions.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace brastel {
@@ -11,9 +12,32 @@ void BytePatch::Put(std::uint32_t offset, int width, std::uint32_t value, const 
 {
     for (int i = 0; i < width; ++i) {
         const std::uint32_t at = offset + static_cast<std::uint32_t>(i);
-        bytes_[at] = Change{static_cast<std::uint8_t>(value >> (8 * i)), original.Byte(at)};
+        bytes_.push_back(Change{at, static_cast<std::uint8_t>(value >> (8 * i)), original.Byte(at)});
     }
+    if (std::find(spans_.begin(), spans_.end(), &original) == spans_.end()) spans_.push_back(&original);
 }
+
+namespace {
+
+// The changes by offset, the one put last winning where several hit a byte.
+template <class C>
+std::vector<C> Distinct(std::vector<C> changes)
+{
+    std::stable_sort(changes.begin(), changes.end(), [](const C& a, const C& b) { return a.offset < b.offset; });
+    std::vector<C> out;
+    out.reserve(changes.size());
+    for (const C& c : changes) {
+        if (!out.empty() && out.back().offset == c.offset)
+            out.back() = c;
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace
+
+std::size_t BytePatch::Size() const { return Distinct(bytes_).size(); }
 
 void BytePatch::Apply(GameFile& file) const
 {
@@ -22,7 +46,20 @@ void BytePatch::Apply(GameFile& file) const
         std::vector<std::uint8_t> values, old;
     };
     std::vector<Run> runs;
-    for (const auto& [offset, change] : bytes_) {
+    for (const Change& change : Distinct(bytes_)) {
+        const std::uint32_t offset = change.offset;
+        if (!runs.empty()) {
+            // Join the gap to the run when one span read holds it all.
+            Run& run = runs.back();
+            const std::uint32_t end = run.offset + static_cast<std::uint32_t>(run.values.size());
+            for (const FileSpan* span : spans_) {
+                if (end >= offset || !span->Holds(end, offset - end)) continue;
+                const std::uint8_t* gap = span->Data(end);
+                run.values.insert(run.values.end(), gap, gap + (offset - end));
+                run.old.insert(run.old.end(), gap, gap + (offset - end));
+                break;
+            }
+        }
         if (runs.empty() || runs.back().offset + runs.back().values.size() != offset) runs.push_back({offset, {}, {}});
         runs.back().values.push_back(change.value);
         runs.back().old.push_back(change.old);

@@ -1,12 +1,13 @@
 #pragma once
 // The bytes an export changes in gp2.exe, collected before anything is
-// written. Applying writes each run of adjacent bytes at once; when a write
-// fails, the bytes already written get their old values back, so gp2.exe
-// is never left half-patched.
+// written. Applying writes each table's span at once: the bytes between two
+// values are written back as they were just read, so the file's contents
+// change only at the values. When a write fails, the bytes already written
+// get their old values back, so gp2.exe is never left half-patched.
 #include "FileSpan.h"
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace brastel {
 
@@ -16,18 +17,21 @@ class BytePatch {
 public:
     // The low width bytes of value at offset, least significant first; the
     // old bytes come from original, which must hold them. A later value at
-    // the same byte replaces an earlier one.
+    // the same byte replaces an earlier one. original must live until Apply.
     void Put(std::uint32_t offset, int width, std::uint32_t value, const FileSpan& original);
 
-    std::size_t Size() const { return bytes_.size(); }
+    // The number of distinct bytes put.
+    std::size_t Size() const;
     void Apply(GameFile& file) const;
 
 private:
     struct Change {
+        std::uint32_t offset;
         std::uint8_t value;
         std::uint8_t old;
     };
-    std::map<std::uint32_t, Change> bytes_;
+    std::vector<Change> bytes_; // in the order put
+    std::vector<const FileSpan*> spans_; // where the bytes between values come from
 };
 
 } // namespace brastel

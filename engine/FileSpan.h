@@ -16,6 +16,8 @@ public:
         return offset >= begin_ && offset - begin_ + width <= bytes_.size();
     }
     std::uint8_t Byte(std::uint32_t offset) const { return bytes_.at(offset - begin_); }
+    // The bytes from offset on; Holds(offset, n) tells how many may be read.
+    const std::uint8_t* Data(std::uint32_t offset) const { return bytes_.data() + (offset - begin_); }
     // width bytes from offset, least significant first.
     unsigned Value(std::uint32_t offset, int width) const
     {

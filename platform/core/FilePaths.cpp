@@ -83,38 +83,29 @@ std::string ToNativeSeparators(std::string_view name)
     return out;
 }
 
+namespace {
+
+// Each part of a native path matched on disk; only the parts that do not
+// exist as written cost a look into their folder.
+std::string ResolveNative(const std::string& path)
+{
+    if (path.empty() || Exists(path)) return path;
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return MatchEntry("", path);
+    const std::string last = path.substr(slash + 1);
+    const std::string dir = slash == 0 ? std::string("/") : ResolveNative(path.substr(0, slash));
+    const std::string prefix = dir == "/" ? dir : dir + "/";
+    if (last.empty() || last == "." || last == ".." || !Exists(dir)) return prefix + last;
+    return prefix + MatchEntry(dir, last);
+}
+
+} // namespace
+
 std::string ResolvePath(std::string_view name, bool inWindowsDir)
 {
     std::string path = ToNativeSeparators(name);
     if (inWindowsDir && IsBareFileName(name) && !name.empty()) path = WindowsDirectory() + "/" + path;
-    if (path.empty()) return path;
-
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
-        parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    std::string result = path[0] == '/' ? "/" : "";
-    std::string dir = path[0] == '/' ? "/" : "";
-    bool missing = false;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::string& part = parts[i];
-        if (part.empty()) continue;
-        std::string actual = part;
-        if (!missing && part != "." && part != "..") {
-            actual = MatchEntry(dir == "/" ? "/" : dir, part);
-            const std::string candidate = (dir.empty() ? std::string() : (dir == "/" ? "/" : dir + "/")) + actual;
-            if (!Exists(candidate)) missing = true;
-        }
-        if (!result.empty() && result.back() != '/') result += '/';
-        result += actual;
-        dir = result;
-    }
-    if (path.size() > 1 && path.back() == '/' && result.back() != '/') result += '/';
-    return result;
+    return ResolveNative(path);
 }
 
 std::int64_t FileLength(std::string_view name)

@@ -2,148 +2,254 @@
 
 #include "core/StrUtils.h"
 
+#include <algorithm>
+
 namespace {
 
-bool ParseHeader(std::string_view line, std::string& name)
+constexpr unsigned char Fold(char c)
 {
-    std::size_t b = 0;
-    while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
-    if (b >= line.size() || line[b] != '[') return false;
-    const std::size_t close = line.find(']', b + 1);
-    name = Trim(line.substr(b + 1, close == std::string_view::npos ? std::string_view::npos : close - b - 1));
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
+}
+
+// FNV-1a over the case-folded text.
+std::uint64_t FoldedHash(std::string_view text)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (char c : text) h = (h ^ Fold(c)) * 1099511628211ULL;
+    return h;
+}
+
+bool SameFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Fold(a[i]) != Fold(b[i])) return false;
     return true;
 }
 
-std::string Unquote(std::string v)
+std::string_view TrimView(std::string_view t)
+{
+    std::size_t b = 0, e = t.size();
+    while (b < e && static_cast<unsigned char>(t[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(t[e - 1]) <= ' ') --e;
+    return t.substr(b, e - b);
+}
+
+std::string_view Unquote(std::string_view v)
 {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         return v.substr(1, v.size() - 2);
     return v;
 }
 
+// The section name of a header line, or nothing for other lines.
+std::optional<std::string_view> HeaderName(std::string_view line)
+{
+    std::size_t b = 0;
+    while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
+    if (b >= line.size() || line[b] != '[') return std::nullopt;
+    const std::size_t close = line.find(']', b + 1);
+    return TrimView(line.substr(b + 1, close == std::string_view::npos ? std::string_view::npos : close - b - 1));
+}
+
 } // namespace
 
-void IniDocument::Section::Reindex()
+IniDocument& IniDocument::operator=(const IniDocument& other)
 {
-    keyIndex.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].key.empty()) keyIndex.emplace(lines[i].key, i);
+    if (this == &other) return *this;
+    // Rebuild from the other's text: every view then points into our own
+    // copy.
+    Parse(other.Text());
+    return *this;
+}
+
+IniDocument::Line IniDocument::MakeLine(std::string_view text)
+{
+    Line line;
+    line.text = text;
+    const std::size_t eq = text.find('=');
+    if (eq != std::string_view::npos) {
+        line.key = TrimView(text.substr(0, eq));
+        line.value = Unquote(TrimView(text.substr(eq + 1)));
+        line.keyHash = FoldedHash(line.key);
+    }
+    return line;
+}
+
+std::string_view IniDocument::Keep(std::string text)
+{
+    owned_.push_back(std::move(text));
+    return owned_.back();
 }
 
 void IniDocument::Parse(std::string_view text)
 {
-    sections_.assign(1, Section{});
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        std::string_view raw = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-        pos = end == std::string_view::npos ? text.size() : end + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        std::string name;
-        if (ParseHeader(raw, name)) {
-            Section s;
-            s.name = name;
-            s.header = std::string(raw);
-            sections_.push_back(std::move(s));
-            continue;
-        }
-        Line line{std::string(raw), {}, {}};
-        const std::size_t eq = raw.find('=');
-        if (eq != std::string_view::npos) {
-            line.key = LowerCase(Trim(raw.substr(0, eq)));
-            line.value = Unquote(Trim(raw.substr(eq + 1)));
-        }
-        sections_.back().lines.push_back(std::move(line));
-    }
-    for (auto& s : sections_) s.Reindex();
-    ReindexSections();
+    // text may point into our own storage: take a copy first.
+    Parse(std::string(text));
 }
 
-void IniDocument::ReindexSections()
+void IniDocument::Parse(std::string&& text)
 {
-    sectionIndex_.clear();
-    for (std::size_t i = 1; i < sections_.size(); ++i) sectionIndex_.emplace(LowerCase(sections_[i].name), i);
+    source_ = std::move(text);
+    owned_.clear();
+    lines_.clear();
+    sections_.clear();
+    hint_ = 0;
+
+    const std::string_view all = source_;
+    std::vector<Line>* target = &lines_;
+    std::size_t pos = 0;
+    while (pos < all.size()) {
+        std::size_t end = all.find('\n', pos);
+        std::string_view raw = all.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        pos = end == std::string_view::npos ? all.size() : end + 1;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        if (!raw.empty() && (raw[0] == '[' || raw[0] == ' ' || raw[0] == '\t')) {
+            if (auto name = HeaderName(raw)) {
+                Section s;
+                s.name = *name;
+                s.header = raw;
+                s.hash = FoldedHash(*name);
+                sections_.push_back(std::move(s));
+                target = &sections_.back().lines;
+                continue;
+            }
+        }
+        target->push_back(MakeLine(raw));
+    }
+    MarkShadowed();
+}
+
+void IniDocument::MarkShadowed()
+{
+    std::vector<std::pair<std::uint64_t, std::size_t>> order;
+    order.reserve(sections_.size());
+    for (std::size_t i = 0; i < sections_.size(); ++i) order.emplace_back(sections_[i].hash, i);
+    std::sort(order.begin(), order.end());
+    for (auto& s : sections_) s.shadowed = false;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (order[i].first != order[i - 1].first) continue;
+        // Same hash: compare the names with every earlier one of that hash.
+        for (std::size_t j = i; j-- > 0 && order[j].first == order[i].first;)
+            if (SameFolded(sections_[order[j].second].name, sections_[order[i].second].name)) {
+                sections_[order[i].second].shadowed = true;
+                break;
+            }
+    }
 }
 
 std::string IniDocument::Text() const
 {
+    std::size_t size = 0;
+    for (const Line& l : lines_) size += l.text.size() + 2;
+    for (const Section& s : sections_) {
+        size += s.header.size() + 2;
+        for (const Line& l : s.lines) size += l.text.size() + 2;
+    }
     std::string out;
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const Section& s = sections_[i];
-        if (i > 0) out.append(s.header).append("\r\n");
+    out.reserve(size);
+    for (const Line& l : lines_) out.append(l.text).append("\r\n");
+    for (const Section& s : sections_) {
+        out.append(s.header).append("\r\n");
         for (const Line& l : s.lines) out.append(l.text).append("\r\n");
     }
     return out;
 }
 
-IniDocument::Section* IniDocument::FindSection(std::string_view section)
+int IniDocument::FindSection(std::string_view section) const
 {
-    auto it = sectionIndex_.find(LowerCase(Trim(section)));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    const std::string_view name = TrimView(section);
+    const std::uint64_t hash = FoldedHash(name);
+    for (std::size_t i = hint_; i < sections_.size() && i < hint_ + 2; ++i) {
+        const Section& s = sections_[i];
+        if (s.hash == hash && !s.shadowed && SameFolded(s.name, name)) {
+            hint_ = i;
+            return static_cast<int>(i);
+        }
+    }
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        if (s.hash == hash && !s.shadowed && SameFolded(s.name, name)) {
+            hint_ = i;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
-const IniDocument::Section* IniDocument::FindSection(std::string_view section) const
+int IniDocument::FindKey(const Section& s, std::string_view key, std::uint64_t hash)
 {
-    auto it = sectionIndex_.find(LowerCase(Trim(section)));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    for (std::size_t i = 0; i < s.lines.size(); ++i) {
+        const Line& l = s.lines[i];
+        if (l.keyHash == hash && !l.key.empty() && SameFolded(l.key, key)) return static_cast<int>(i);
+    }
+    return -1;
 }
 
-const std::string* IniDocument::Find(std::string_view section, std::string_view key) const
+std::optional<std::string_view> IniDocument::Find(std::string_view section, std::string_view key) const
 {
-    const Section* s = FindSection(section);
-    if (!s) return nullptr;
-    auto it = s->keyIndex.find(LowerCase(Trim(key)));
-    return it == s->keyIndex.end() ? nullptr : &s->lines[it->second].value;
+    const int s = FindSection(section);
+    if (s < 0) return std::nullopt;
+    const std::string_view k = TrimView(key);
+    const Section& sec = sections_[static_cast<std::size_t>(s)];
+    const int i = FindKey(sec, k, FoldedHash(k));
+    if (i < 0) return std::nullopt;
+    return sec.lines[static_cast<std::size_t>(i)].value;
 }
 
 std::string IniDocument::Read(std::string_view section, std::string_view key, std::string_view def) const
 {
-    const std::string* v = Find(section, key);
-    return v ? *v : std::string(def);
+    const auto v = Find(section, key);
+    return std::string(v ? *v : def);
 }
 
 void IniDocument::Write(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string keyName = Trim(key);
-    const std::string lowerKey = LowerCase(keyName);
-    Line line{keyName + "=" + std::string(value), lowerKey, Unquote(Trim(value))};
-    Section* s = FindSection(section);
-    if (!s) {
+    const std::string_view keyName = TrimView(key);
+    std::string text;
+    text.reserve(keyName.size() + 1 + value.size());
+    text.append(keyName).append("=").append(value);
+    const Line line = MakeLine(Keep(std::move(text)));
+
+    int s = FindSection(section);
+    if (s < 0) {
+        const std::string_view name = TrimView(section);
+        std::string header;
+        header.reserve(name.size() + 2);
+        header.append("[").append(name).append("]");
         Section fresh;
-        fresh.name = Trim(section);
-        fresh.header = "[" + fresh.name + "]";
+        fresh.header = Keep(std::move(header));
+        fresh.name = fresh.header.substr(1, name.size());
+        fresh.hash = FoldedHash(fresh.name);
         sections_.push_back(std::move(fresh));
-        sectionIndex_.emplace(LowerCase(sections_.back().name), sections_.size() - 1);
-        s = &sections_.back();
+        s = static_cast<int>(sections_.size() - 1);
     }
-    if (auto it = s->keyIndex.find(lowerKey); it != s->keyIndex.end()) {
-        s->lines[it->second] = std::move(line);
+    Section& sec = sections_[static_cast<std::size_t>(s)];
+    if (const int i = FindKey(sec, line.key, line.keyHash); i >= 0) {
+        sec.lines[static_cast<std::size_t>(i)] = line;
         return;
     }
     std::size_t at = 0;
-    for (std::size_t i = 0; i < s->lines.size(); ++i)
-        if (!s->lines[i].key.empty()) at = i + 1;
-    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    if (at == s->lines.size() - 1) {
-        s->keyIndex.emplace(lowerKey, at);
-    } else {
-        s->Reindex();
-    }
+    for (std::size_t i = sec.lines.size(); i-- > 0;)
+        if (!sec.lines[i].key.empty()) {
+            at = i + 1;
+            break;
+        }
+    sec.lines.insert(sec.lines.begin() + static_cast<std::ptrdiff_t>(at), line);
 }
 
-bool IniDocument::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
+bool IniDocument::SectionExists(std::string_view section) const { return FindSection(section) >= 0; }
 
 std::vector<std::string> IniDocument::Keys(std::string_view section) const
 {
     std::vector<std::string> keys;
-    const Section* s = FindSection(section);
-    if (!s) return keys;
-    for (std::size_t i = 0; i < s->lines.size(); ++i) {
-        const Line& l = s->lines[i];
-        if (l.key.empty()) continue;
-        auto it = s->keyIndex.find(l.key);
-        if (it != s->keyIndex.end() && it->second == i)
-            keys.push_back(Trim(std::string_view(l.text).substr(0, l.text.find('='))));
+    const int s = FindSection(section);
+    if (s < 0) return keys;
+    const Section& sec = sections_[static_cast<std::size_t>(s)];
+    for (std::size_t i = 0; i < sec.lines.size(); ++i) {
+        const Line& l = sec.lines[i];
+        if (!l.key.empty() && FindKey(sec, l.key, l.keyHash) == static_cast<int>(i)) keys.emplace_back(l.key);
     }
     return keys;
 }
@@ -151,24 +257,24 @@ std::vector<std::string> IniDocument::Keys(std::string_view section) const
 std::vector<std::string> IniDocument::Sections() const
 {
     std::vector<std::string> names;
-    for (std::size_t i = 1; i < sections_.size(); ++i)
-        if (sectionIndex_.at(LowerCase(sections_[i].name)) == i) names.push_back(sections_[i].name);
+    for (const Section& s : sections_)
+        if (!s.shadowed) names.emplace_back(s.name);
     return names;
 }
 
 void IniDocument::EraseSection(std::string_view section)
 {
-    const std::string lower = LowerCase(Trim(section));
-    std::erase_if(sections_, [&](const Section& s) { return &s != &sections_.front() && LowerCase(s.name) == lower; });
-    ReindexSections();
+    const std::string_view name = TrimView(section);
+    std::erase_if(sections_, [&](const Section& s) { return SameFolded(s.name, name); });
+    MarkShadowed();
 }
 
 void IniDocument::DeleteKey(std::string_view section, std::string_view key)
 {
-    Section* s = FindSection(section);
-    if (!s) return;
-    auto it = s->keyIndex.find(LowerCase(Trim(key)));
-    if (it == s->keyIndex.end()) return;
-    s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
-    s->Reindex();
+    const int s = FindSection(section);
+    if (s < 0) return;
+    Section& sec = sections_[static_cast<std::size_t>(s)];
+    const std::string_view k = TrimView(key);
+    const int i = FindKey(sec, k, FoldedHash(k));
+    if (i >= 0) sec.lines.erase(sec.lines.begin() + i);
 }

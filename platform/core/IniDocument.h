@@ -3,23 +3,34 @@
 // Sections and keys match without regard to case, the first occurrence wins;
 // a value is what follows the first "=", trimmed, with one pair of enclosing
 // quotes removed. Writes keep every other line as it stood.
+//
+// The document keeps the file's text as it was read and refers to it; only
+// lines written since are held on their own, so reading a whole exchange
+// file costs one pass over its text.
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class IniDocument {
 public:
     IniDocument() = default;
     explicit IniDocument(std::string_view text) { Parse(text); }
+    IniDocument(const IniDocument& other) { *this = other; }
+    IniDocument& operator=(const IniDocument& other);
+    IniDocument(IniDocument&&) = delete;
+    IniDocument& operator=(IniDocument&&) = delete;
 
     void Parse(std::string_view text);
+    void Parse(std::string&& text);
     // The file's text, every line ended by CRLF.
     std::string Text() const;
-    bool Empty() const { return sections_.size() <= 1 && sections_.front().lines.empty(); }
+    bool Empty() const { return lines_.empty() && sections_.empty(); }
 
-    // nullptr when the section or key is missing.
-    const std::string* Find(std::string_view section, std::string_view key) const;
+    // Nothing when the section or key is missing.
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
     std::string Read(std::string_view section, std::string_view key, std::string_view def) const;
     // Replaces the key where it stands, appends it after the last key of its
     // section, or appends the section at the end.
@@ -36,22 +47,30 @@ public:
 
 private:
     struct Line {
-        std::string text;
-        std::string key;   // lower-case key, empty for lines without "="
-        std::string value; // the value as read
+        std::string_view text;
+        std::string_view key;   // trimmed, empty for lines without "="
+        std::string_view value; // trimmed and unquoted
+        std::uint64_t keyHash = 0;
     };
     struct Section {
-        std::string name;   // as written, empty for the lines before any section
-        std::string header; // the header line as it stands
+        std::string_view name;   // trimmed
+        std::string_view header; // the header line as it stands
+        std::uint64_t hash = 0;
+        bool shadowed = false; // an earlier section has the same name
         std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keyIndex; // first line of each key
-        void Reindex();
     };
 
-    Section* FindSection(std::string_view section);
-    const Section* FindSection(std::string_view section) const;
-    void ReindexSections();
+    static Line MakeLine(std::string_view text);
+    std::string_view Keep(std::string text);
+    int FindSection(std::string_view section) const;
+    static int FindKey(const Section& s, std::string_view key, std::uint64_t hash);
+    void MarkShadowed();
 
-    std::vector<Section> sections_{Section{}};
-    std::unordered_map<std::string, std::size_t> sectionIndex_; // first section of each name
+    std::string source_;             // the text as parsed
+    std::deque<std::string> owned_;  // lines written since
+    std::vector<Line> lines_;        // lines before the first section
+    std::vector<Section> sections_;
+    // Readers and writers mostly go through the sections in file order:
+    // the section found last, and the one after it, are tried first.
+    mutable std::size_t hint_ = 0;
 };

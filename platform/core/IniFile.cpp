@@ -48,9 +48,9 @@ IniDocument& TCustomIniFile::Document()
     if (!loaded_ || !(now == stamp_)) {
         std::string text;
         if (now.exists && ReadWholeFile(path_, text))
-            doc_.Parse(text);
+            doc_.Parse(std::move(text));
         else
-            doc_.Parse({});
+            doc_.Parse(std::string());
         stamp_ = now;
         loaded_ = true;
     }
@@ -99,7 +99,7 @@ void TCustomIniFile::WriteInteger(std::string_view section, std::string_view key
 bool TCustomIniFile::SectionExists(std::string_view section) { return Document().SectionExists(section); }
 bool TCustomIniFile::ValueExists(std::string_view section, std::string_view key)
 {
-    return Document().Find(section, key) != nullptr;
+    return Document().Find(section, key).has_value();
 }
 std::vector<std::string> TCustomIniFile::ReadSection(std::string_view section) { return Document().Keys(section); }
 std::vector<std::string> TCustomIniFile::ReadSections() { return Document().Sections(); }

@@ -63,7 +63,10 @@ std::optional<int> TryStrToInt(std::string_view text)
 
 std::string NotAnIntegerMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    std::string message;
+    message.reserve(text.size() + 32);
+    message.append("'").append(text).append("' is not a valid integer value");
+    return message;
 }
 
 int StrToInt(std::string_view text)
