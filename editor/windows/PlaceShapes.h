@@ -11,6 +11,8 @@
 // that is no integer raises EConvertError there and placing stops, what was
 // assigned before keeping its new value. Only rows that exist are read. A
 // value is clamped to what a widget can hold; the table text stays as it is.
+// The tables hold picture coordinates: every value is shown at the current
+// zoom (ZoomView.h).
 #include "model/ItemCatalogue.h"
 
 namespace Marlinde {

@@ -7,6 +7,7 @@
 #include "ui/TStatusBar.h"
 #include "windows/ItemTables.h"
 #include "windows/Tmain.h"
+#include "windows/ZoomView.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -240,8 +241,9 @@ void Teditor::DragStep(TShape* marker, ItemStyle style, int row, TShiftState shi
     marker->SetBrushColor(kDraggedMarkerColour);
     marker->SetTop(static_cast<long long>(marker->Top()) + y);
     marker->SetLeft(static_cast<long long>(marker->Left()) + x);
-    const std::string top = IntToStr(marker->Top());
-    const std::string left = IntToStr(marker->Left());
+    // The table and the status bar get the position on the picture.
+    const std::string top = IntToStr(ToPicture(marker->Top()));
+    const std::string left = IntToStr(ToPicture(marker->Left()));
     // Before the first import or project load the table has no rows: the
     // marker moves, but no row is created or written.
     ItemTable table(style);

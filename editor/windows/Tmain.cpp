@@ -325,21 +325,6 @@ void Tmain::ToolButton9Click(QObject*)
     nav->Show();
 }
 
-void Tmain::ToolButton14Click(QObject*)
-{
-    previewcpn->ShowModal();
-}
-
-void Tmain::ToolButton23Click(QObject*) {}
-
-void Tmain::ToolButton24Click(QObject*) {}
-
-void Tmain::ToolButton25Click(QObject*) {}
-
-void Tmain::ToolButton27Click(QObject*) {}
-
-void Tmain::ToolButton28Click(QObject*) {}
-
 void Tmain::ToolButton16Click(QObject*) {}
 
 void Tmain::ToolButton17Click(QObject*)
@@ -347,26 +332,14 @@ void Tmain::ToolButton17Click(QObject*)
     fexport->ShowModal();
 }
 
-void Tmain::ToolButton19Click(QObject*)
-{
-    aboutfrm->ShowModal();
-}
-
 void Tmain::ToolButton20Click(QObject*)
 {
     if (AskYesNo(this, "Do you really want to quit ?", "WARNING")) close();
 }
 
-void Tmain::CheckBox1Click(QObject*) {}
-
 void Tmain::Createselfextractiblepatch1Click(QObject*)
 {
     ShowMessage("Available in next release");
-}
-
-void Tmain::Displayselector1Click(QObject*)
-{
-    display->ShowModal();
 }
 
 void Tmain::Modelerinfo1Click(QObject*)

@@ -1,0 +1,15 @@
+#pragma once
+// The zoom of the editor window as the main window's status bar panel
+// ZoomPercent holds it, and the conversion between the picture's
+// coordinates (what the item tables hold) and the editor window's.
+namespace Marlinde {
+
+// The zoom level shown in ZoomPercent; 100 while there is no main window.
+int CurrentZoomPercent();
+
+// A picture value as the editor window shows it at the current zoom.
+long long ToEditorView(long long pictureValue);
+// A value of the editor window in picture coordinates at the current zoom.
+long long ToPicture(long long editorValue);
+
+} // namespace Marlinde

@@ -1,0 +1,247 @@
+// Zoom in and out: the arithmetic, the exact geometry of the picture, the
+// editor window and every item marker, the navigator switched off while
+// zoomed, the limit, and the tables in picture coordinates whatever the
+// zoom.
+#include "ViewTest.h"
+
+#include "model/Zoom.h"
+#include "ui/TScrollBox.h"
+#include "ui/TShape.h"
+#include "ui/TStatusBar.h"
+#include "windows/MarkerGroups.h"
+#include "windows/PlaceShapes.h"
+#include "windows/Tnav.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Marlinde;
+using namespace ViewTest;
+
+TEST(ZoomArithmetic, HalvingAndTheWayBackToThePictureDropTheFractionTowardZero)
+{
+    const struct {
+        long long value;
+        long long halved;
+    } halves[] = {{7, 3}, {-7, -3}, {1, 0}, {-1, 0}, {0, 0}, {101, 50}, {1280, 640}};
+    for (const auto& c : halves) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Halved(c.value), c.halved);
+        EXPECT_EQ(Halved(Doubled(c.value)), c.value);
+        // At 200 percent the way back is one halving, at 400 two.
+        EXPECT_EQ(ViewToPicture(c.value, 200), c.halved);
+        EXPECT_EQ(ViewToPicture(c.value, 400), Halved(Halved(c.value)));
+        EXPECT_EQ(ViewToPicture(PictureToView(c.value, 1600), 1600), c.value);
+    }
+    EXPECT_EQ(PictureToView(-7, 800), -56);
+}
+
+TEST(ZoomArithmetic, ZoomLevelsRunFrom100To1600)
+{
+    const std::pair<const char*, int> texts[] = {{"100", 100}, {"200", 200}, {"1600", 1600}, {"3200", 100},
+                                                 {"50", 100},   {"", 100},    {"abc", 100}};
+    for (const auto& [text, percent] : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ZoomPercentOf(text), percent);
+    }
+    EXPECT_TRUE(CanZoomIn(800));
+    EXPECT_FALSE(CanZoomIn(1600));
+    EXPECT_FALSE(CanZoomOut(100));
+    EXPECT_TRUE(CanZoomOut(200));
+}
+
+namespace {
+
+class ZoomTest : public WindowsTest {
+protected:
+    ZoomTest() { editor->Image1->SetPicture(CockpitPicture()); }
+
+    struct View {
+        QSize picture;
+        std::vector<QRect> markers;
+        bool operator==(const View&) const = default;
+    };
+    static View Snapshot()
+    {
+        View view{editor->Image1->size(), {}};
+        for (const TShape* marker : ItemMarkers()) view.markers.push_back(marker->geometry());
+        return view;
+    }
+    static View Doubled(const View& view)
+    {
+        View doubled{view.picture * 2, {}};
+        for (const QRect& r : view.markers) doubled.markers.emplace_back(r.x() * 2, r.y() * 2, r.width() * 2, r.height() * 2);
+        return doubled;
+    }
+    static QSize EditorOuterSize() { return editor->Frame()->size(); }
+    static std::string Zoom() { return main->ZoomPercent->Text(); }
+    static QLabel* NavigatorLabel() { return nav->findChild<QLabel*>("Label6"); }
+
+    static void ExpectNavigator(bool active)
+    {
+        EXPECT_EQ(nav->isEnabled(), active);
+        EXPECT_EQ(nav->isVisible(), active);
+        if (QLabel* label = NavigatorLabel()) {
+            EXPECT_EQ(label->text().toStdString(), active ? "Activate" : "Desactivate");
+        }
+    }
+    static void ExpectScrollBoxFillsTheEditor() { EXPECT_EQ(editor->ScrollBox1->geometry(), editor->rect()); }
+
+    // Presses at the marker's corner and moves the corner to a point of the
+    // editor's canvas, as a user's drag does.
+    void Drag(const TShape* marker, QPoint to)
+    {
+        QTest::mousePress(MainWindow(), Qt::LeftButton, {}, InMain(marker, {0, 0}));
+        QTest::mouseEvent(QTest::MouseMove, MainWindow(), Qt::NoButton, {}, InMain(editor->ScrollBox1->Canvas(), to));
+        QTest::mouseRelease(MainWindow(), Qt::LeftButton, {}, InMain(editor->ScrollBox1->Canvas(), to));
+    }
+};
+
+} // namespace
+
+TEST_F(ZoomTest, ZoomInDoublesThePictureTheWindowAndEveryMarkerAndSwitchesOffTheNavigator)
+{
+    const View start = Snapshot();
+    ASSERT_EQ(start.picture, QSize(640, 480));
+    ASSERT_EQ(start.markers.size(), 41u);
+
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "200");
+    EXPECT_EQ(Snapshot(), Doubled(start));
+    EXPECT_EQ(EditorOuterSize(), QSize(1280, 960));
+    ExpectScrollBoxFillsTheEditor();
+    EXPECT_FALSE(editor->Image1->AutoSize());
+    EXPECT_TRUE(editor->Image1->Stretch());
+    ExpectNavigator(false);
+
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "400");
+    EXPECT_EQ(Snapshot(), Doubled(Doubled(start)));
+    EXPECT_EQ(EditorOuterSize(), QSize(2560, 1920));
+    ExpectNavigator(false);
+}
+
+TEST_F(ZoomTest, ZoomingBackTo100RestoresEveryPositionAndSizeAndTheNavigator)
+{
+    const View start = Snapshot();
+    ZoomIn();
+    ZoomIn();
+    ZoomOut();
+    EXPECT_EQ(Zoom(), "200");
+    EXPECT_EQ(Snapshot(), Doubled(start));
+    ExpectNavigator(false);
+
+    ZoomOut();
+    EXPECT_EQ(Zoom(), "100");
+    EXPECT_EQ(Snapshot(), start);
+    // The outer size, frame and caption included, is now the picture's.
+    EXPECT_EQ(EditorOuterSize(), QSize(640, 480));
+    ExpectScrollBoxFillsTheEditor();
+    ExpectNavigator(true);
+    // The picture stays stretched into its control.
+    EXPECT_FALSE(editor->Image1->AutoSize());
+    EXPECT_TRUE(editor->Image1->Stretch());
+}
+
+TEST_F(ZoomTest, ZoomOutAt100ChangesNoSizeButBringsTheNavigatorBack)
+{
+    const View start = Snapshot();
+    const QSize outer = EditorOuterSize();
+    nav->close();
+    ASSERT_FALSE(nav->isVisible());
+
+    ZoomOut();
+    EXPECT_EQ(Zoom(), "100");
+    EXPECT_EQ(Snapshot(), start);
+    EXPECT_EQ(EditorOuterSize(), outer);
+    ExpectNavigator(true);
+}
+
+TEST_F(ZoomTest, ZoomInStopsAt1600AndTheWayBackIsExact)
+{
+    const View start = Snapshot();
+    const char* levels[] = {"200", "400", "800", "1600", "1600", "1600"};
+    for (const char* level : levels) {
+        ZoomIn();
+        EXPECT_EQ(Zoom(), level);
+    }
+    EXPECT_EQ(editor->Image1->size(), QSize(10240, 7680));
+    EXPECT_EQ(EditorOuterSize(), QSize(10240, 7680));
+    EXPECT_EQ(editor->help1->geometry(), QRect(488 * 16, 384 * 16, 13 * 16, 12 * 16));
+
+    for (const char* level : {"800", "400", "200", "100"}) {
+        ZoomOut();
+        EXPECT_EQ(Zoom(), level);
+    }
+    EXPECT_EQ(Snapshot(), start);
+    ExpectNavigator(true);
+}
+
+TEST_F(ZoomTest, OddAndNegativePositionsLoseTheirFractionTowardZeroOnTheWayOut)
+{
+    ZoomIn();
+    editor->help1->SetLeft(101);
+    editor->help1->SetTop(-7);
+    ZoomOut();
+    EXPECT_EQ(editor->help1->pos(), QPoint(50, -3));
+}
+
+TEST_F(ZoomTest, ZoomChangesNoTableValue)
+{
+    Fill(ItemStyle::Led, [](int row) { return std::vector<std::string>{std::to_string(20 + row), "30"}; });
+    Fill(ItemStyle::Modeler, [](int row) { return std::vector<std::string>{"40", std::to_string(row), "9", "11"}; });
+    PlaceShapes(ItemStyle::Led);
+    PlaceShapes(ItemStyle::Modeler);
+    const auto leds = Cells(ItemStyle::Led);
+    const auto modeler = Cells(ItemStyle::Modeler);
+    ZoomIn();
+    ZoomIn();
+    ZoomOut();
+    EXPECT_EQ(Cells(ItemStyle::Led), leds);
+    EXPECT_EQ(Cells(ItemStyle::Modeler), modeler);
+}
+
+TEST_F(ZoomTest, ADragWhileZoomedWritesThePositionOnThePicture)
+{
+    // help1 and mhelp apart from the others.
+    Fill(ItemStyle::Led, [](int row) { return std::vector<std::string>{row == 0 ? "10" : "200", "10"}; });
+    Fill(ItemStyle::Modeler, [](int row) { return std::vector<std::string>{"20", row == 0 ? "30" : "200", "9", "9"}; });
+    PlaceShapes(ItemStyle::Led);
+    PlaceShapes(ItemStyle::Modeler);
+    ZoomIn();
+    ASSERT_EQ(editor->help1->pos(), QPoint(20, 20));
+
+    Drag(editor->help1, {203, 101});
+    EXPECT_EQ(editor->help1->pos(), QPoint(203, 101));
+    EXPECT_EQ(Cells(ItemStyle::Led)[0], (std::vector<std::string>{"101", "50"}));
+    EXPECT_EQ(main->XPosPanel->Text(), "101");
+    EXPECT_EQ(main->YPosPanel->Text(), "50");
+
+    Drag(editor->mhelp, {61, 41});
+    EXPECT_EQ(Cells(ItemStyle::Modeler)[0], (std::vector<std::string>{"20", "30", "9", "9", ""}));
+
+    // Back at 100 the markers stand where the tables say.
+    ZoomOut();
+    EXPECT_EQ(editor->help1->pos(), QPoint(101, 50));
+    EXPECT_EQ(editor->mhelp->geometry(), QRect(30, 20, 9, 9));
+}
+
+TEST_F(ZoomTest, MarkersPlacedFromTheTablesWhileZoomedFollowTheZoom)
+{
+    ZoomIn();
+    ZoomIn();
+    Fill(ItemStyle::Led, [](int row) { return std::vector<std::string>{std::to_string(row), "-5"}; });
+    Fill(ItemStyle::Modeler, [](int row) { return std::vector<std::string>{"20", std::to_string(row), "9", "11"}; });
+    PlaceShapes(ItemStyle::Led);
+    PlaceShapes(ItemStyle::Modeler);
+    EXPECT_EQ(editor->Marker(ItemStyle::Led, 6)->pos(), QPoint(24, -20));
+    EXPECT_EQ(editor->Marker(ItemStyle::Led, 6)->size(), QSize(13 * 4, 12 * 4));   // scaled by the zoom only
+    EXPECT_EQ(editor->Marker(ItemStyle::Modeler, 21)->geometry(), QRect(84, 80, 44, 36));
+
+    ZoomOut();
+    ZoomOut();
+    EXPECT_EQ(editor->Marker(ItemStyle::Led, 6)->geometry(), QRect(6, -5, 13, 12));
+    EXPECT_EQ(editor->Marker(ItemStyle::Modeler, 21)->geometry(), QRect(21, 20, 11, 9));
+}
