@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 namespace Marlinde {
 
 Tdisplay* display = nullptr;
@@ -16,7 +18,8 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, i
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
-    box->setGeometry(8, top, width, 17);
+    // Up to the window's right edge where the caption needs it.
+    box->setGeometry(8, top, std::clamp(box->sizeHint().width(), width, parent->width() - 8), 17);
     return box;
 }
 
@@ -25,6 +28,13 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, i
 Tdisplay::Tdisplay() : TForm("Display selector", 128, 127, Kind::ToolWindow)
 {
     setObjectName("display");
+    // The window keeps its small design size; its captions get the small
+    // font they were laid out for where the desktop's is larger.
+    QFont font = this->font();
+    if (font.pixelSize() > 11 || font.pointSizeF() > 8) {
+        font.setPixelSize(11);
+        setFont(font);
+    }
     CheckBox1 = AddCheckBox(this, "CheckBox1", "LCD data and Text", 8, 113);
     CheckBox2 = AddCheckBox(this, "CheckBox2", "Leds / Gauges", 32, 97);
     CheckBox3 = AddCheckBox(this, "CheckBox3", "Modeler (size...)", 56, 97);

@@ -37,8 +37,10 @@ void SetNavigatorActive(bool active)
 {
     nav->setEnabled(active);
     if (auto* label = nav->findChild<QLabel*>("Label6")) label->setText(active ? "Activate" : "Desactivate");
-    nav->setVisible(active);
-    if (active) nav->raise();
+    if (active)
+        nav->Show();
+    else
+        nav->hide();
 }
 
 // The picture control, the scroll box and the editor window's outer size,

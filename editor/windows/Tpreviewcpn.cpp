@@ -29,7 +29,9 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, const Q
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(place);
+    // As large as its caption needs in the desktop's font.
+    label->setGeometry(place.x(), place.y(), std::max(place.width(), label->sizeHint().width()),
+                       std::max(place.height(), label->sizeHint().height()));
     return label;
 }
 
@@ -64,6 +66,7 @@ Tpreviewcpn::Tpreviewcpn() : TForm("Cockpits components preview", 494, 317, Kind
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
     Label2 = AddLabel(this, "Label2", "Component preview :", QRect(136, 8, 100, 13));
 
     ListView1 = new TListView({{"", 150}}, this);

@@ -4,12 +4,15 @@
 #include "ViewTest.h"
 
 #include "ui/TButton.h"
+#include "ui/TScrollBox.h"
 #include "ui/TShape.h"
 #include "windows/MarkerGroups.h"
 #include "windows/Tdisplay.h"
 
 #include <QApplication>
 #include <QCheckBox>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,20 @@ TEST_F(ViewsTest, GridedMaskHatchesEveryItemMarkerAndLeavesTheColours)
             EXPECT_EQ(markers[i]->BrushColor(), colours[i]);
         }
     }
+}
+
+TEST_F(ViewsTest, AMarkerDraggedWhileHatchedTurnsGreenAndStaysHatched)
+{
+    QTest::mouseClick(main->CheckBox1, Qt::LeftButton);
+    QWidget* canvas = editor->ScrollBox1->Canvas();
+    QTest::mousePress(MainWindow(), Qt::LeftButton, {}, InMain(editor->mled, {0, 0}));
+    QTest::mouseEvent(QTest::MouseMove, MainWindow(), Qt::NoButton, {}, InMain(canvas, {300, 100}));
+    EXPECT_EQ(editor->mled->pos(), QPoint(300, 100));
+    EXPECT_EQ(editor->mled->BrushColor(), kDraggedMarkerColour);
+    EXPECT_EQ(editor->mled->BrushStyle(), TBrushStyle::bsDiagCross);
+    QTest::mouseRelease(MainWindow(), Qt::LeftButton, {}, InMain(canvas, {300, 100}));
+    EXPECT_EQ(editor->mled->BrushColor(), kModelerMarkerColour);
+    EXPECT_EQ(editor->mled->BrushStyle(), TBrushStyle::bsDiagCross);
 }
 
 TEST_F(ViewsTest, EachViewButtonShowsAndHidesItsOwnGroup)
