@@ -49,7 +49,6 @@ Tconfig::Tconfig() : TForm("Configuration", 252, 109, Kind::ToolWindow)
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     SpeedButton1->setGeometry(205, 20, 23, 22);
-    SpeedButton1->setToolTip("Select GP2 directory");
 
     Button2 = new TButton("OK", this, 88, 58, 75, 25);
     Button2->setObjectName("Button2");
