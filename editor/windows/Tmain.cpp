@@ -311,18 +311,9 @@ void Tmain::showEvent(QShowEvent* event)
 
 void Tmain::FormShow(QObject*) {}
 
-void Tmain::ToolButton22Click(QObject*) {}
-
-void Tmain::ToolButton2Click(QObject*) {}
-
 void Tmain::ToolButton5Click(QObject*)
 {
     config->Show();
-}
-
-void Tmain::ToolButton9Click(QObject*)
-{
-    nav->Show();
 }
 
 void Tmain::ToolButton16Click(QObject*) {}
@@ -355,11 +346,6 @@ void Tmain::LEDSinfo1Click(QObject*)
 void Tmain::LCDinfo1Click(QObject*)
 {
     lcdfrm->ShowModal();
-}
-
-void Tmain::ZMVinfo1Click(QObject*)
-{
-    kvzinfo->ShowModal();
 }
 
 } // namespace Marlinde

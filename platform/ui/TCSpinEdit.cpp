@@ -56,6 +56,14 @@ void TCSpinEdit::stepBy(int steps)
     });
 }
 
+void TCSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    // A text that is no integer stays as it is.
+    const std::optional<int> typed = TryStrToInt(Text());
+    if (typed && CheckValue(*typed) != *typed) RunGuarded([&] { SetValue(*typed); });
+}
+
 QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const
 {
     return StepUpEnabled | StepDownEnabled;

@@ -2,9 +2,11 @@
 // The spin edit of the class library's samples: an edit with up and down
 // buttons. Its value is the integer of its text (MinValue when the text is
 // no integer); the buttons step it by Increment; a value is clamped to
-// MinValue ... MaxValue only when the two differ. Setting the text (or the
-// value) from code runs OnChange at once, and only when the text differs;
-// typing and the buttons run it through the guard.
+// MinValue ... MaxValue only when the two differ, and a typed value is
+// clamped the same way when the field loses the focus. Setting the text (or
+// the value) from code runs OnChange at once, and only when the text
+// differs; typing, the buttons and the clamping on leaving run it through
+// the guard.
 #include <QAbstractSpinBox>
 
 #include <functional>
@@ -30,6 +32,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int CheckValue(long long value) const;
