@@ -36,7 +36,7 @@ using Scale = long long (*)(long long);
 void SetNavigatorActive(bool active)
 {
     nav->setEnabled(active);
-    if (auto* label = nav->findChild<QLabel*>("Label6")) label->setText(active ? "Activate" : "Desactivate");
+    nav->Label6->setText(active ? "Activate" : "Desactivate");
     if (active)
         nav->Show();
     else

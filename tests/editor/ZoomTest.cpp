@@ -77,15 +77,12 @@ protected:
     }
     static QSize EditorOuterSize() { return editor->Frame()->size(); }
     static std::string Zoom() { return main->ZoomPercent->Text(); }
-    static QLabel* NavigatorLabel() { return nav->findChild<QLabel*>("Label6"); }
 
     static void ExpectNavigator(bool active)
     {
         EXPECT_EQ(nav->isEnabled(), active);
         EXPECT_EQ(nav->isVisible(), active);
-        if (QLabel* label = NavigatorLabel()) {
-            EXPECT_EQ(label->text().toStdString(), active ? "Activate" : "Desactivate");
-        }
+        EXPECT_EQ(nav->Label6->text().toStdString(), active ? "Activate" : "Desactivate");
     }
     static void ExpectScrollBoxFillsTheEditor() { EXPECT_EQ(editor->ScrollBox1->geometry(), editor->rect()); }
 
