@@ -5,6 +5,7 @@
 #include "ui/TApplication.h"
 #include "windows/Forms.h"
 #include "windows/Tmain.h"
+#include "windows/TmainGameLink.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         // screen's size is what it would give.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             Marlinde::main->setGeometry(screen->availableGeometry());
+        Marlinde::RunStartupSequenceOnShow(true);
         Marlinde::main->showMaximized();
         application.exec();
     } catch (const std::exception& error) {

@@ -1,12 +1,39 @@
 #pragma once
 // The export options "Export options", shown modally by "Export to GP2".
+// For each ticked kind, in the order modeler, LEDs and gauges, LCD, the
+// export writes the kind's exchange file completely from its item table and
+// then has the engine patch gp2.exe from it. The boxes start unticked and
+// keep their ticks from one showing to the next.
 #include "ui/TForm.h"
+
+class QCheckBox;
+class QGroupBox;
+class TButton;
 
 namespace Marlinde {
 
 class Tfexport : public TForm {
 public:
     Tfexport();
+
+    QGroupBox* GroupBox1;   // "Select items style to be exported :"
+    QCheckBox* lcd;         // "LCD screen data and text"
+    QCheckBox* positions;   // "LEDS / GAUGES positions"
+    QCheckBox* modeler;     // "LEDS/GAUGES sizes (modeler)"
+    QCheckBox* CheckBox4;   // "Misc. info", read by nothing
+    TButton* Button1;       // "Export", the default button
+    TButton* Button2;       // "Cancel"
+
+    // The export. Before anything is written, every cell of every ticked
+    // kind must be an integer and every ticked table must hold its rows;
+    // otherwise it raises, nothing is written and the dialog stays open.
+    // For a gp2.exe of no known edition the LCD values are not exported and
+    // the user is told so. "Values exported to GP2.EXE succefull" comes only
+    // when every ticked kind was exported (also when none was ticked); then
+    // the dialog closes.
+    void Button1Click(QObject* Sender);
+    // Closes the dialog; nothing is written.
+    void Button2Click(QObject* Sender);
 };
 
 extern Tfexport* fexport;

@@ -1,12 +1,134 @@
 #include "windows/Timport.h"
 
+#include "Brastel.h"
+#include "core/IniFile.h"
+#include "core/StrUtils.h"
+#include "model/GameVersion.h"
+#include "model/ItemCatalogue.h"
+#include "ui/ClickBinding.h"
+#include "ui/DialogService.h"
+#include "ui/TButton.h"
+#include "windows/GameLink.h"
+#include "windows/ItemTables.h"
+#include "windows/PlaceShapes.h"
+#include "windows/Tmain.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <string>
+
 namespace Marlinde {
 
 Timport* import = nullptr;
 
+namespace {
+
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, int top, bool ticked)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(8, top, 169, 17);
+    box->setChecked(ticked);
+    return box;
+}
+
+// Appends one row per section, the keys into the cells
+// in their order, each read with the default "0" and kept as text.
+void AppendRows(ItemStyle style, TCustomIniFile& exchange, int rows, const char* prefix,
+                std::initializer_list<const char*> keys)
+{
+    ItemTable table(style);
+    for (int n = 0; n < rows; ++n) {
+        const int row = table.AppendRow();
+        const std::string section = prefix + IntToStr(n);
+        int cell = 0;
+        for (const char* key : keys) table.SetCell(row, cell++, exchange.ReadString(section, key, "0"));
+    }
+}
+
+// ToolButton22 and the eight data commands other than the view buttons,
+// with the kind's own view button in its place among them.
+void EnableCommands(QToolButton* viewButton)
+{
+    for (QToolButton* button : {main->ToolButton22, main->ToolButton2, main->ToolButton9, main->ToolButton13,
+                                main->ToolButton14, main->ToolButton23, main->ToolButton24, viewButton,
+                                main->ToolButton17, main->ToolButton12})
+        button->setEnabled(true);
+}
+
+} // namespace
+
 Timport::Timport() : TForm("Import options", 270, 125, Kind::ToolWindow)
 {
     setObjectName("import");
+
+    GroupBox1 = new QGroupBox("Select items style to be imported :", this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(2, 2, 185, 121);
+    lcd = AddCheckBox(GroupBox1, "lcd", "LCD screen data and text", 20, true);
+    positions = AddCheckBox(GroupBox1, "positions", "LEDS / GAUGES positions", 44, true);
+    modeler = AddCheckBox(GroupBox1, "modeler", "LEDS/GAUGES sizes (modeler)", 68, true);
+    CheckBox4 = AddCheckBox(GroupBox1, "CheckBox4", "Misc. info", 92, false);
+
+    Button1 = new TButton("Import", this, 192, 10, 75, 25);
+    Button1->setObjectName("Button1");
+    Button1->SetDefault(true);
+    Button2 = new TButton("Cancel", this, 192, 42, 75, 25);
+    Button2->setObjectName("Button2");
+
+    OnClick(Button1, [this] { Button1Click(Button1); });
+    OnClick(Button2, [this] { Button2Click(Button2); });
+}
+
+void Timport::Button1Click(QObject*)
+{
+    const GameVersion version = DetectGameVersion(Gp2ExePath());
+
+    if (modeler->isChecked()) {
+        ImportMod(Gp2ExePath().c_str());
+        TMemIniFile exchange("Mod.ini");
+        ItemTable(ItemStyle::Modeler).Clear();
+        AppendRows(ItemStyle::Modeler, exchange, kModelerItemCount, "LED", {"X", "Y", "H", "W"});
+        SetItemCaptions(ItemStyle::Modeler);
+        PlaceShapes(ItemStyle::Modeler);
+        EnableCommands(main->ToolButton28);
+    }
+
+    if (positions->isChecked()) {
+        ImportLeds(Gp2ExePath().c_str());
+        TMemIniFile exchange("Led.ini");
+        ItemTable(ItemStyle::Led).Clear();
+        AppendRows(ItemStyle::Led, exchange, kLedItemCount, "LED", {"X", "Y"});
+        SetItemCaptions(ItemStyle::Led);
+        PlaceShapes(ItemStyle::Led);
+        EnableCommands(main->ToolButton27);
+    }
+
+    if (lcd->isChecked()) {
+        if (version) {
+            ImportLcd(Gp2ExePath().c_str(), *version);
+            TMemIniFile exchange("LCD.ini");
+            ItemTable(ItemStyle::Lcd).Clear();
+            AppendRows(ItemStyle::Lcd, exchange, kLcdDataFieldCount, "LED", {"X", "Y", "X'", "Y'"});
+            // Text n is row n + 12.
+            AppendRows(ItemStyle::Lcd, exchange, kLcdTextCount, "TEXT", {"X", "Y", "X'", "Y'"});
+            SetItemCaptions(ItemStyle::Lcd);
+            // The LCD has no marker per row: lcdshp follows the navigator only.
+            EnableCommands(main->ToolButton25);
+        } else {
+            ShowMessage(LcdSkippedMessage(Gp2ExePath(), "imported"));
+        }
+    }
+
+    Close();
+}
+
+void Timport::Button2Click(QObject*)
+{
+    Close();
 }
 
 } // namespace Marlinde

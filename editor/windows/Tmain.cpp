@@ -309,18 +309,9 @@ void Tmain::showEvent(QShowEvent* event)
                               Qt::QueuedConnection);
 }
 
-void Tmain::FormShow(QObject*) {}
-
 void Tmain::ToolButton5Click(QObject*)
 {
     config->Show();
-}
-
-void Tmain::ToolButton16Click(QObject*) {}
-
-void Tmain::ToolButton17Click(QObject*)
-{
-    fexport->ShowModal();
 }
 
 void Tmain::ToolButton20Click(QObject*)

@@ -1,0 +1,85 @@
+// The main window's commands that reach the game: the start-up sequence of
+// its show handler, "Import from GP2" and "Export to GP2".
+#include "windows/TmainGameLink.h"
+
+#include "core/IniFile.h"
+#include "ui/ClickBinding.h"
+#include "ui/DialogService.h"
+#include "ui/TButton.h"
+#include "ui/TEdit.h"
+#include "ui/TStatusBar.h"
+#include "windows/CockpitPicture.h"
+#include "windows/ItemTables.h"
+#include "windows/Tconfig.h"
+#include "windows/Teditor.h"
+#include "windows/Tfexport.h"
+#include "windows/Timport.h"
+#include "windows/Tmain.h"
+
+#include <QToolButton>
+
+#include <string>
+
+namespace Marlinde {
+
+namespace {
+
+bool startupOnShow = false;
+
+const char* const kCockpitPicture = "Bitmaps\\cpithi.pcx";
+const char* const kNoDirectory = "0";
+
+bool NoItemDataLoaded()
+{
+    for (ItemStyle style : {ItemStyle::Led, ItemStyle::Modeler, ItemStyle::Lcd})
+        if (ItemTable(style).RowCount() > 0) return false;
+    return true;
+}
+
+} // namespace
+
+void RunStartupSequenceOnShow(bool on)
+{
+    startupOnShow = on;
+}
+
+bool StartupSequenceRunsOnShow()
+{
+    return startupOnShow;
+}
+
+void Tmain::FormShow(QObject*)
+{
+    if (!startupOnShow) return;
+
+    config->dir->SetText(TIniFile("Ormlux.ini").ReadString("Settings", "GP2Path", kNoDirectory));
+
+    // The directory is the edit's text at the moment each step uses it.
+    try {
+        if (config->dir->Text() != kNoDirectory) ConvertCockpitPicture(config->dir->Text() + kCockpitPicture);
+        editor->SetCaption("Editor [" + config->dir->Text() + kCockpitPicture + "]");
+        ClickFromCode(ToolButton16);
+        PathPanel->SetText(config->dir->Text());
+    } catch (...) {
+        ShowMessage("Wrong GP2 directory, please configure");
+        config->ShowModal();
+    }
+
+    if (config->dir->Text() == kNoDirectory) {
+        config->ShowModal();
+        if (NoItemDataLoaded())
+            for (QToolButton* button : DataCommandButtons()) button->setEnabled(false);
+    }
+}
+
+void Tmain::ToolButton16Click(QObject*)
+{
+    ClickFromCode(import->Button1);
+}
+
+void Tmain::ToolButton17Click(QObject*)
+{
+    fexport->ShowModal();
+}
+
+} // namespace Marlinde
