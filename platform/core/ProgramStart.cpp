@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -107,30 +108,33 @@ ProgramResult RunProgram(const std::string& name, const std::vector<std::string>
     }
 
     const std::int64_t deadline = NowMs() + timeLimit.count();
+    // The child's end is watched through a process file descriptor where
+    // the kernel has them, so nothing sleeps; otherwise by polling.
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     bool pipeOpen = true;
     int status = 0;
     bool done = false;
     while (!done) {
         const std::int64_t left = deadline - NowMs();
         if (left <= 0) break;
-        if (pipeOpen) {
-            pollfd pfd{errPipe[0], POLLIN, 0};
-            const int pr = ::poll(&pfd, 1, static_cast<int>(left < 50 ? left : 50));
-            if (pr > 0) {
-                char buf[1024];
-                const ssize_t n = ::read(errPipe[0], buf, sizeof buf);
-                if (n > 0) {
-                    if (result.errorText.size() < 4096) result.errorText.append(buf, static_cast<std::size_t>(n));
-                } else if (n == 0 || errno != EINTR) {
-                    pipeOpen = false;
-                }
+        pollfd pfds[2];
+        nfds_t count = 0;
+        if (pipeOpen) pfds[count++] = {errPipe[0], POLLIN, 0};
+        if (pidfd >= 0) pfds[count++] = {pidfd, POLLIN, 0};
+        const int wait = pidfd >= 0 ? static_cast<int>(left) : static_cast<int>(left < 2 ? left : 2);
+        const int pr = count > 0 ? ::poll(pfds, count, wait) : (::usleep(2000), 0);
+        if (pr > 0 && pipeOpen && (pfds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            char buf[1024];
+            const ssize_t n = ::read(errPipe[0], buf, sizeof buf);
+            if (n > 0) {
+                if (result.errorText.size() < 4096) result.errorText.append(buf, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                pipeOpen = false;
             }
-        } else {
-            ::usleep(2000);
         }
-        const pid_t w = ::waitpid(pid, &status, WNOHANG);
-        if (w == pid) done = true;
+        if (::waitpid(pid, &status, WNOHANG) == pid) done = true;
     }
+    if (pidfd >= 0) ::close(pidfd);
     if (!done) {
         ::kill(-pid, SIGKILL);
         ::waitpid(pid, &status, 0);
