@@ -42,8 +42,11 @@ std::string Protected(std::string_view value)
     const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     const bool enclosed =
         value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
-    if (trimmed(value.front()) || trimmed(value.back()) || enclosed) return "\"" + std::string(value) + "\"";
-    return std::string(value);
+    if (!trimmed(value.front()) && !trimmed(value.back()) && !enclosed) return std::string(value);
+    std::string quoted;
+    quoted.reserve(value.size() + 2);
+    quoted.append(1, '"').append(value).append(1, '"');
+    return quoted;
 }
 
 void WriteCell(IniDocument& doc, std::string_view section, int key, const std::string& value, const std::string& name)
