@@ -11,45 +11,12 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <sys/stat.h>
-
 namespace Marlinde {
 
 namespace {
 
 const char* const kSettingsFile = "Ormlux.ini";
 const char* const kBitmapFile = "tmp.bmp";
-
-// What tells one version of a file from the next: a converter that writes
-// through a temporary file and a rename gives a new inode, one that writes
-// in place a new modification time.
-struct FileIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    bool operator==(const FileIdentity& other) const
-    {
-        return exists == other.exists && device == other.device && inode == other.inode &&
-               size == other.size && modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-FileIdentity IdentityOf(const std::string& path)
-{
-    FileIdentity id;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return id;
-    id.exists = true;
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.size = st.st_size;
-    id.modified = st.st_mtim;
-    return id;
-}
 
 bool HoldsLineBreak(const std::string& text)
 {
@@ -117,13 +84,13 @@ void ConvertCockpitPicture(const std::string& pcxPath)
     settings.WriteString("PCX", "picture", pcxPath);
 
     const std::string bitmapPath = ResolvePath(kBitmapFile);
-    const FileIdentity before = IdentityOf(bitmapPath);
+    const FileStamp before = StampOf(bitmapPath);
 
     const PictureConverterCall call = PictureConverterSetup();
     CheckConverterResult(RunProgram(call.program, {}, call.timeLimit), call, pcxPath);
 
     const std::string writtenPath = ResolvePath(kBitmapFile);
-    const FileIdentity after = IdentityOf(writtenPath);
+    const FileStamp after = StampOf(writtenPath);
     if (after.exists && writtenPath == bitmapPath && after == before)
         throw Exception("The picture converter " + call.program + " ended without writing a new " +
                         kBitmapFile + " for " + pcxPath + ".");

@@ -2,7 +2,10 @@
 // File names as the Windows run-time sees them: "\" and "/" both separate
 // parts, names match without regard to case, and a bare name lives in the
 // Windows directory.
+#include <sys/types.h>
+
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -37,3 +40,19 @@ void WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& contents);
+
+// What tells one version of a file from the next: a writer that goes through
+// a temporary file and a rename gives a new inode, one that writes in place
+// a new size or modification time.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileStamp& other) const;
+};
+
+// The stamp of a native path (not resolved); exists is false when there is
+// no such file.
+FileStamp StampOf(const std::string& path);

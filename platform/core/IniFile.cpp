@@ -4,16 +4,8 @@
 #include "core/FilePaths.h"
 #include "core/StrUtils.h"
 
-#include <sys/stat.h>
-
 TCustomIniFile::TCustomIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 TCustomIniFile::~TCustomIniFile() = default;
-
-bool TCustomIniFile::Stamp::operator==(const Stamp& o) const
-{
-    return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-           mtime.tv_nsec == o.mtime.tv_nsec;
-}
 
 const std::string& TCustomIniFile::Path()
 {
@@ -24,27 +16,13 @@ const std::string& TCustomIniFile::Path()
     return path_;
 }
 
-TCustomIniFile::Stamp TCustomIniFile::CurrentStamp() const
-{
-    Stamp s;
-    struct stat st;
-    if (::stat(path_.c_str(), &st) == 0) {
-        s.exists = true;
-        s.dev = st.st_dev;
-        s.ino = st.st_ino;
-        s.size = st.st_size;
-        s.mtime = st.st_mtim;
-    }
-    return s;
-}
-
 IniDocument& TCustomIniFile::Document()
 {
     Path();
     // A cached object reads the file once; a live one looks for changes on
     // every access.
     if (loaded_ && (!live_ || pending_)) return doc_;
-    const Stamp now = CurrentStamp();
+    const FileStamp now = StampOf(path_);
     if (!loaded_ || !(now == stamp_)) {
         std::string text;
         if (now.exists && ReadWholeFile(path_, text))
@@ -65,7 +43,7 @@ void TCustomIniFile::Save()
         loaded_ = false; // the document no longer matches the file
         throw EIniFileException("Unable to write to " + fileName_);
     }
-    stamp_ = CurrentStamp();
+    stamp_ = StampOf(path_);
 }
 
 void TCustomIniFile::CheckWritable(std::string_view section, std::string_view key, std::string_view value) const

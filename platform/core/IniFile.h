@@ -2,6 +2,7 @@
 // INI files opened by name, with the private-profile behaviour of Windows: a
 // bare name lives in the Windows directory, names match without regard to
 // case, "\" separates folders. Creating an object touches no file.
+#include "core/FilePaths.h"
 #include "core/IniDocument.h"
 
 #include <ctime>
@@ -47,21 +48,12 @@ protected:
     bool live_ = true;
 
 private:
-    struct Stamp {
-        bool exists = false;
-        dev_t dev = 0;
-        ino_t ino = 0;
-        off_t size = 0;
-        timespec mtime{};
-        bool operator==(const Stamp& o) const;
-    };
-    Stamp CurrentStamp() const;
 
     std::string fileName_;
     std::string path_;
     bool resolved_ = false;
     bool loaded_ = false;
-    Stamp stamp_;
+    FileStamp stamp_;
     IniDocument doc_;
 };
 

@@ -2,6 +2,7 @@
 // and the exchange files as they were.
 #include "EngineTest.h"
 #include "core/Exceptions.h"
+#include "support/FileSizeLimit.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,28 +30,6 @@ protected:
     }
 };
 
-// Sets the largest file size this process may write and ignores the
-// signal for going beyond it, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 std::size_t OpenDescriptors()
 {

@@ -4,6 +4,7 @@
 #include "core/IniDocument.h"
 #include "core/StrUtils.h"
 #include "support/TestDirectory.h"
+#include "support/FileSizeLimit.h"
 
 #include <sys/resource.h>
 
@@ -53,28 +54,6 @@ protected:
     std::string path = dir.Path("project.kvz");
 };
 
-// The file size limit of the process, lowered so that every write fails,
-// and restored afterwards.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 } // namespace
 
