@@ -1,6 +1,7 @@
 #include "windows/Tmain.h"
 
 #include "model/ProgramTexts.h"
+#include "ui/StandardIcon.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/Guard.h"
@@ -107,7 +108,7 @@ Tmain::Tmain()
 void Tmain::BuildImageList()
 {
     for (const Picture& picture : kPictures)
-        ImageList1.append(QIcon::fromTheme(picture.themeName, style()->standardIcon(picture.fallback)));
+        ImageList1.append(ThemeOrStandardIcon(picture.themeName, picture.fallback));
 }
 
 QToolButton* Tmain::AddToolButton(const char* name, const char* hint, int picture)
