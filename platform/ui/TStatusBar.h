@@ -12,6 +12,8 @@ public:
 
     std::string Text() const { return text_.toStdString(); }
     void SetText(const std::string& text);
+    // The width that shows `text` whole inside the panel's frame.
+    int WidthFor(const std::string& text) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

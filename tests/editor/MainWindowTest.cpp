@@ -153,10 +153,16 @@ TEST_F(MainWindowTest, StatusBarHasItsTenPanels)
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(main->StatusBar1->Panel(i)->Text(), expected[i].first);
+        // Each design text shows whole inside its panel's frame and margins:
+        // a panel is wider than its design width only where its text needs it.
+        const TStatusPanel* panel = main->StatusBar1->Panel(i);
+        const int textWidth =
+            *expected[i].first ? panel->fontMetrics().horizontalAdvance(QString::fromUtf8(expected[i].first)) + 5 : 0;
+        EXPECT_LE(textWidth, panel->width());
         if (i < 9)
-            EXPECT_EQ(main->StatusBar1->Panel(i)->width(), expected[i].second);
+            EXPECT_EQ(panel->width(), std::max(expected[i].second, textWidth));
         else   // the last panel takes the rest of the bar
-            EXPECT_GE(main->StatusBar1->Panel(i)->width(), expected[i].second);
+            EXPECT_GE(panel->width(), expected[i].second);
     }
     EXPECT_EQ(main->PathPanel, main->StatusBar1->Panel(1));
     EXPECT_EQ(main->XPosPanel, main->StatusBar1->Panel(3));
