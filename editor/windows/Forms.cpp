@@ -38,6 +38,8 @@ void CreateEditor(const std::function<void(QWidget*)>& created)
         editor, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     frame->setObjectName("editorFrame");
     frame->setOption(QMdiSubWindow::RubberBandResize, false);
+    // No system menu: a right click on the title bar offers nothing.
+    frame->setSystemMenu(nullptr);
     editor->SetClientSize(640, 480);
     frame->show();
     if (created) created(editor);

@@ -128,6 +128,8 @@ TEST_F(EditorWindowTest, WindowShowsThePictureAreaInsideTheMainWindow)
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // A right click on the title bar offers no menu either.
+    EXPECT_EQ(editor->Frame()->systemMenu(), nullptr);
 
     EXPECT_EQ(editor->Image1->geometry(), QRect(0, 0, 640, 480));
     EXPECT_TRUE(editor->Image1->AutoSize());
