@@ -120,6 +120,8 @@ Tnav::Tnav() : TForm("Navigator / Editor", 122, 462, Kind::ToolWindowOnTop)
     ComboBox2->setCompleter(nullptr);
     ComboBox2->SetItemIndex(-1);
     ComboBox2->setEditText("NO STYLE SELECTED");
+    // The text shows from its start when it is wider than the box.
+    ComboBox2->lineEdit()->setCursorPosition(0);
 
     Label5 = AddLabel(this, "Label5", "Selected item ID :", 0, 56);
     id = new TEdit(this);
@@ -356,8 +358,10 @@ void Tnav::WritePrimeField(Field field)
     const int k = StrToInt(id->Text());
 
     // 10 carries into X (or Y), "0" borrows from it, while X stays a value
-    // from 0 to 255.
+    // from 0 to 255. A carry or borrow from an X that holds no number fails
+    // before anything is written.
     const std::optional<int> partner = TryStrToInt(whole->Text());
+    if (!partner && (prime->Value() == 10 || prime->Text() == "0")) return;
     if (prime->Value() == 10) {
         if (partner && LcdByte(IntToStr(static_cast<long long>(*partner) + 1))) {
             whole->SetText(IntToStr(static_cast<long long>(*partner) + 1));

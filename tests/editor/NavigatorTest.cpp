@@ -167,6 +167,8 @@ TEST_F(NavigatorTest, StartsVisibleWithNoStyleAnEmptyListAndSixZeroFields)
     EXPECT_EQ(items, (std::vector<std::string>{"LEDS/GAUGES", "MODELER", "LCD/Cockpits text"}));
     EXPECT_EQ(nav->ComboBox2->Text(), "NO STYLE SELECTED");
     EXPECT_EQ(nav->ComboBox2->ItemIndex(), -1);
+    // Wider than the box, the text shows from "NO", not as "STYLE SELECTED".
+    EXPECT_EQ(nav->ComboBox2->lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(nav->ListView1->topLevelItemCount(), 0);
     EXPECT_EQ(nav->ListView1->headerItem()->text(0).toStdString(), "Item name :");
     EXPECT_EQ(nav->ListView1->columnWidth(0), 140);
@@ -404,6 +406,21 @@ TEST_F(NavigatorTest, SteppingXPrimeOrYPrimeCarriesIntoXOrYAndBorrowsBack)
         EXPECT_EQ(Row(ItemStyle::Lcd, 20)[a.wholeCell], "13");
         EXPECT_EQ(Row(ItemStyle::Lcd, 20)[a.primeCell], "1");
     }
+    EXPECT_TRUE(dialogs.History().empty());
+}
+
+TEST_F(NavigatorTest, ACarryOrBorrowFromAPartnerThatHoldsNoNumberWritesNothing)
+{
+    SetRow(ItemStyle::Lcd, 20, {"12", "12", "9", "1"});
+    ChooseStyle(2);
+    ClickRow(20);
+    Type(nav->xpos, "");
+    QTest::keyClick(nav->xpos, Qt::Key_Backspace);
+    Type(nav->ypos, "-");
+    StepUp(nav->xpos2);     // 9 -> 10 would carry into the empty X
+    StepDown(nav->ypos2);   // 1 -> 0 would borrow from "-"
+    EXPECT_EQ(Fields(), (Cells{"", "-", "0", "0", "10", "0"}));
+    EXPECT_EQ(Row(ItemStyle::Lcd, 20), (Cells{"12", "12", "9", "1"}));
     EXPECT_TRUE(dialogs.History().empty());
 }
 
