@@ -13,6 +13,7 @@
 #include "windows/ItemTables.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 
 #include <array>
@@ -92,6 +93,12 @@ void WriteExchangeFile(const ExportKind& kind)
 Tfexport::Tfexport() : TForm("Export options", 267, 125, Kind::ToolWindow)
 {
     setObjectName("fexport");
+    // The dialog keeps its design size; its captions get the narrow 11 pixel
+    // face they were laid out for, condensed where that face is missing.
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    font.setStretch(QFont::Condensed);
+    setFont(font);
 
     GroupBox1 = new QGroupBox("Select items style to be exported :", this);
     GroupBox1->setObjectName("GroupBox1");

@@ -14,6 +14,7 @@
 #include "windows/Tmain.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QToolButton>
 
@@ -64,6 +65,12 @@ void EnableCommands(QToolButton* viewButton)
 Timport::Timport() : TForm("Import options", 270, 125, Kind::ToolWindow)
 {
     setObjectName("import");
+    // The dialog keeps its design size; its captions get the narrow 11 pixel
+    // face they were laid out for, condensed where that face is missing.
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    font.setStretch(QFont::Condensed);
+    setFont(font);
 
     GroupBox1 = new QGroupBox("Select items style to be imported :", this);
     GroupBox1->setObjectName("GroupBox1");

@@ -140,6 +140,8 @@ protected:
 TEST_F(ExportTest, TheDialogStartsWithNoBoxTicked)
 {
     EXPECT_EQ(fexport->GroupBox1->title().toStdString(), "Select items style to be exported :");
+    EXPECT_EQ(fexport->GroupBox1->size(), QSize(185, 121));
+    EXPECT_LE(fexport->GroupBox1->minimumSizeHint().width(), fexport->GroupBox1->width());
     const std::vector<std::pair<QCheckBox*, const char*>> boxes = {
         {fexport->lcd, "LCD screen data and text"},
         {fexport->positions, "LEDS / GAUGES positions"},
@@ -151,6 +153,8 @@ TEST_F(ExportTest, TheDialogStartsWithNoBoxTicked)
         SCOPED_TRACE(caption);
         EXPECT_EQ(box->text().toStdString(), caption);
         EXPECT_FALSE(box->isChecked());
+        // The whole caption is seen in the design size.
+        EXPECT_LE(box->sizeHint().width(), box->width());
         EXPECT_GT(box->y(), previousTop);
         previousTop = box->y();
     }

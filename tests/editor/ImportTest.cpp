@@ -65,6 +65,7 @@ TEST_F(ImportTest, TheDialogHoldsItsDesignedBoxesAllButMiscInfoTicked)
 {
     EXPECT_EQ(import->GroupBox1->title().toStdString(), "Select items style to be imported :");
     EXPECT_EQ(import->GroupBox1->size(), QSize(185, 121));
+    EXPECT_LE(import->GroupBox1->minimumSizeHint().width(), import->GroupBox1->width());
     const std::vector<std::pair<QCheckBox*, std::pair<const char*, bool>>> boxes = {
         {import->lcd, {"LCD screen data and text", true}},
         {import->positions, {"LEDS / GAUGES positions", true}},
@@ -77,6 +78,8 @@ TEST_F(ImportTest, TheDialogHoldsItsDesignedBoxesAllButMiscInfoTicked)
         EXPECT_EQ(box->text().toStdString(), design.first);
         EXPECT_EQ(box->isChecked(), design.second);
         EXPECT_EQ(box->parentWidget(), import->GroupBox1);
+        // The whole caption is seen in the design size.
+        EXPECT_LE(box->sizeHint().width(), box->width());
         EXPECT_GT(box->y(), previousTop);
         previousTop = box->y();
     }
