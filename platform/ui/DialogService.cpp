@@ -61,6 +61,8 @@ public:
         QFileDialog dialog(owner, QString::fromStdString(request.title),
                            QString::fromStdString(request.fileName), QtFilter(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The programs' save dialogs never ask whether a file may be replaced.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

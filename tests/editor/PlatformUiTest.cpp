@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "ui/ClickBinding.h"
+#include "ui/DialogService.h"
 #include "ui/Guard.h"
 #include "ui/TCSpinEdit.h"
 #include "ui/TComboBox.h"
@@ -15,12 +16,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -284,4 +290,41 @@ TEST(ScriptedDialogsTest, AnswersInOrderAndPutsThePreviousServiceBack)
     }
     EXPECT_EQ(&Dialogs(), before);
     EXPECT_TRUE(complaints.list.empty());
+}
+
+// The save dialog of the desktop itself: choosing a file that exists takes
+// it without asking whether it may be replaced.
+TEST(SaveFileDialogTest, ChoosingAnExistingFileAsksNoQuestion)
+{
+    EnsureApplication();
+    TestDirectory dir;
+    TestDirectory::WriteFile(dir.Path("old.kvz"), "[Leds X]\r\n");
+    DialogService* scripted = SetDialogService(nullptr);
+
+    bool asked = false;
+    QTimer answerQuestion;   // runs only inside a question box's own loop
+    answerQuestion.setSingleShot(true);
+    QObject::connect(&answerQuestion, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->reject();
+        }
+        if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) chooser->reject();
+    });
+    QTimer choose;
+    choose.setSingleShot(true);
+    QObject::connect(&choose, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        answerQuestion.start(200);
+        QMetaObject::invokeMethod(chooser, "accept", Qt::DirectConnection);   // the dialog's "Save"
+    });
+    choose.start(100);
+    const std::optional<std::string> chosen =
+        Dialogs().SaveFile(nullptr, {"Save as ...", "GrandPrix2 cockpit (*.kvz)|*.kvz", "kvz", dir.Path("old.kvz")});
+    SetDialogService(scripted);
+
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen).filename(), "old.kvz");
 }
