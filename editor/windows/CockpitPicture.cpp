@@ -46,14 +46,14 @@ void CheckConverterResult(const ProgramResult& result, const PictureConverterCal
     using Outcome = ProgramResult::Outcome;
     switch (result.outcome) {
     case Outcome::NotFound:
-        throw Exception(converter + " was not found beside the program, in the current directory or on the "
+        throw EPictureConverterError(converter + " was not found beside the program, in the current directory or on the "
                         "search path, so " + pcxPath + " cannot be shown.");
     case Outcome::StartFailed:
-        throw Exception(converter + " could not be started, so " + pcxPath + " cannot be shown.");
+        throw EPictureConverterError(converter + " could not be started, so " + pcxPath + " cannot be shown.");
     case Outcome::Crashed:
-        throw Exception(converter + " ended abnormally while converting " + pcxPath + ".");
+        throw EPictureConverterError(converter + " ended abnormally while converting " + pcxPath + ".");
     case Outcome::TimedOut:
-        throw Exception(converter + " did not finish converting " + pcxPath + " within " +
+        throw EPictureConverterError(converter + " did not finish converting " + pcxPath + " within " +
                         Duration(call.timeLimit) + " and was stopped.");
     case Outcome::Exited:
         if (result.exitCode == 0) return;
@@ -67,6 +67,8 @@ void CheckConverterResult(const ProgramResult& result, const PictureConverterCal
 }
 
 } // namespace
+
+EPictureConverterError::~EPictureConverterError() = default;
 
 PictureConverterCall& PictureConverterSetup()
 {
@@ -92,7 +94,7 @@ void ConvertCockpitPicture(const std::string& pcxPath)
     const std::string writtenPath = ResolvePath(kBitmapFile);
     const FileStamp after = StampOf(writtenPath);
     if (after.exists && writtenPath == bitmapPath && after == before)
-        throw Exception("The picture converter " + call.program + " ended without writing a new " +
+        throw EPictureConverterError("The picture converter " + call.program + " ended without writing a new " +
                         kBitmapFile + " for " + pcxPath + ".");
 
     std::string contents;

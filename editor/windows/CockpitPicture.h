@@ -16,10 +16,21 @@
 // not valid". The callers set the caption only after it returns, and
 // nothing here touches the tables, so they stay as they were too. An older
 // "tmp.bmp" is never shown as the new picture.
+#include "core/Exceptions.h"
+
 #include <chrono>
 #include <string>
 
 namespace Marlinde {
+
+// The converter program itself failed: it is missing, could not start,
+// ended abnormally, ran past its time limit or wrote no new bitmap. Unlike
+// a picture it cannot read, this says nothing about the game directory.
+class EPictureConverterError : public Exception {
+public:
+    using Exception::Exception;
+    ~EPictureConverterError() override;
+};
 
 void ConvertCockpitPicture(const std::string& pcxPath);
 

@@ -5,6 +5,7 @@
 #include "core/IniFile.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
+#include "ui/Guard.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TStatusBar.h"
@@ -54,15 +55,22 @@ void Tmain::FormShow(QObject*)
 
     config->dir->SetText(TIniFile("Ormlux.ini").ReadString("Settings", "GP2Path", kNoDirectory));
 
+    const auto askForDirectory = [this] {
+        ShowMessage("Wrong GP2 directory, please configure");
+        config->ShowModal();
+    };
     // The directory is the edit's text at the moment each step uses it.
     try {
         if (config->dir->Text() != kNoDirectory) ConvertCockpitPicture(config->dir->Text() + kCockpitPicture);
         editor->SetCaption("Editor [" + config->dir->Text() + kCockpitPicture + "]");
         ClickFromCode(ToolButton16);
         PathPanel->SetText(config->dir->Text());
+    } catch (const EPictureConverterError& e) {
+        // The directory may be right; say first what really went wrong.
+        ShowException(e);
+        askForDirectory();
     } catch (...) {
-        ShowMessage("Wrong GP2 directory, please configure");
-        config->ShowModal();
+        askForDirectory();
     }
 
     if (config->dir->Text() == kNoDirectory) {

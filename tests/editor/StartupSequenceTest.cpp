@@ -344,6 +344,26 @@ TEST_F(StartupSequenceTest, AStoredDirectoryThatFailsAsksForTheDirectoryOnceAndK
     }
 }
 
+TEST_F(StartupSequenceTest, AMissingPictureConverterIsNamedBeforeTheDirectoryIsAskedFor)
+{
+    const std::string folder = dir.Path("Games/C");
+    MakeGame(folder, 0);
+    WriteCockpitPicture(folder);
+    StoreDirectory(folder + "/");
+    PictureConverterSetup().program = "no-such-converter.xqz";
+    dialogs.ExpectMessage("The picture converter no-such-converter.xqz was not found beside the program, in the "
+                          "current directory or on the search path, so " +
+                          folder + "/" + kPicture + " cannot be shown.");
+    dialogs.ExpectMessage(kWrongDirectory);
+
+    RunStartup({ConfigurationAnswers::Cancel()});
+
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(dialogs.History().front().icon, MessageIcon::Stop);
+    EXPECT_FALSE(EditorShowsTheCockpitPicture());
+    EXPECT_EQ(ItemTable(ItemStyle::Modeler).RowCount(), 0);
+}
+
 TEST_F(StartupSequenceTest, AGp2ExeOfNoKnownSizeIsNoWrongDirectory)
 {
     SyntheticGame game = MakeGame(dir.Path("GP2"), 2, true);
