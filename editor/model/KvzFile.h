@@ -77,8 +77,8 @@ KvzProject ReadKvzFile(const std::string& path, const KvzMarkerRows& markerRows 
 // file untouched:
 // - Exception "There is nothing to save: ..." when the tables are not filled;
 // - EIniFileException "Unable to write to <name>..." when the file cannot be
-//   read back for its other lines, a cell holds a line break, or the write
-//   fails.
+//   read back for its other lines, is read-only, a cell holds a line break,
+//   or the write fails.
 void WriteKvzFile(const std::string& path, const KvzProject& project);
 
 // The same without the "Author" section: an "Author" section already in the

@@ -254,6 +254,23 @@ TEST_F(KvzFileTest, FailedWriteSaysUnableToWriteAndLeavesTheOldFileIntact)
     EXPECT_EQ(entries, 2u) << "only windows/ and the project, no temporary file left";
 }
 
+TEST_F(KvzFileTest, ReadOnlyFileIsNotReplaced)
+{
+    const std::string old = "[Leds X]\r\n0=1\r\n";
+    TestDirectory::WriteFile(path, old);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const auto& write : {WriteKvzFile, WriteKvzValueSections}) {
+        try {
+            write(path, SampleProject());
+            ADD_FAILURE() << "replaced a read-only file";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        }
+        EXPECT_EQ(TestDirectory::ReadFile(path), old);
+    }
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(KvzFileTest, SavingIntoAMissingFolderSaysUnableToWrite)
 {
     const std::string missing = dir.Path("no such folder/p.kvz");
