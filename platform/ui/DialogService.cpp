@@ -49,11 +49,15 @@ public:
 
     std::optional<std::string> OpenFile(QWidget* owner, const FileDialogRequest& request) override
     {
-        const QString chosen = QFileDialog::getOpenFileName(
-            owner, QString::fromStdString(request.title), QString::fromStdString(request.fileName),
-            QtFilter(request.filter));
-        if (chosen.isEmpty()) return std::nullopt;
-        return chosen.toStdString();
+        QFileDialog dialog(owner, QString::fromStdString(request.title),
+                           QString::fromStdString(request.fileName), QtFilter(request.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        // A name typed without extension gets the default one.
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
     }
 
     std::optional<std::string> SaveFile(QWidget* owner, const FileDialogRequest& request) override

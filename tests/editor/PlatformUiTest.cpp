@@ -328,3 +328,39 @@ TEST(SaveFileDialogTest, ChoosingAnExistingFileAsksNoQuestion)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(std::filesystem::path(*chosen).filename(), "old.kvz");
 }
+
+// The open dialog of the desktop itself: a name typed without extension
+// gets the default one.
+TEST(OpenFileDialogTest, ANameTypedWithoutExtensionGetsTheDefaultOne)
+{
+    EnsureApplication();
+    TestDirectory dir;
+    TestDirectory::WriteFile(dir.Path("layout.kvz"), "[Leds X]\r\n");
+    DialogService* scripted = SetDialogService(nullptr);
+
+    QTimer dismiss;   // a "file not found" box, should the name stay as typed
+    dismiss.setSingleShot(true);
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    QTimer type;
+    type.setSingleShot(true);
+    QObject::connect(&type, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, "layout");
+        dismiss.start(200);
+        QMetaObject::invokeMethod(chooser, "accept", Qt::DirectConnection);
+        if (chooser->isVisible()) chooser->reject();
+    });
+    type.start(100);
+    const std::optional<std::string> chosen = Dialogs().OpenFile(
+        nullptr, {"Open Velmora saved file", "Velmoras editor saved file (*.kvz)|*.kvz", "kvz", dir.Root() + "/"});
+    SetDialogService(scripted);
+
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen).filename(), "layout.kvz");
+}
