@@ -5,9 +5,6 @@
 #include "core/IniDocument.h"
 #include "core/StrUtils.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr char Dle = '\x10';
@@ -82,16 +79,6 @@ void CheckInteger(const std::string& value)
     StrToInt(value); // raises EConvertError naming the value
 }
 
-// False for a file marked read-only (no write permission for anyone, which
-// holds also for the superuser) or one that this user may not write.
-bool MayBeWritten(const std::string& path)
-{
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return true;
-    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return false;
-    return ::access(path.c_str(), W_OK) == 0;
-}
-
 void Write(const std::string& path, const KvzProject& project, bool withAuthor)
 {
     CheckFilled(project);
@@ -99,10 +86,6 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
     std::string existing;
     if (FileExists(resolved) && !ReadWholeFile(resolved, existing))
         throw EIniFileException("Unable to write to " + path + ": the file cannot be read");
-    // The file is replaced by a rename, which the folder allows even for a
-    // file that may not be written; such a file is refused as a write to it
-    // would be.
-    if (FileExists(resolved) && !MayBeWritten(resolved)) throw EIniFileException("Unable to write to " + path);
     const std::string text = UpdateKvzText(existing, project, withAuthor, path);
     try {
         WriteFileAtomically(resolved, text);

@@ -133,9 +133,27 @@ std::string ProgramDirectory()
     return slash == std::string::npos ? "." : exe.substr(0, slash == 0 ? 1 : slash);
 }
 
+namespace {
+
+// False for an existing file marked read-only (no write permission for
+// anyone, which holds for the superuser too) or one this user may not write.
+// The rename would replace it all the same, since only the folder's
+// permission counts for that; such a file is refused as a write to it would
+// be.
+bool MayBeReplaced(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return true;
+    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return false;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+} // namespace
+
 void WriteFileAtomically(const std::string& path, std::string_view contents)
 {
     const std::string fail = "Unable to write to " + path;
+    if (!MayBeReplaced(path)) throw EInOutError(fail);
     std::string tmpl = path + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');

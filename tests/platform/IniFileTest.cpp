@@ -128,6 +128,16 @@ TEST_F(IniFileTest, AFailedWriteRaisesAndKeepsTheFile)
     EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), "[A]\r\nX=1\r\n");
 }
 
+TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced)
+{
+    TestDirectory::WriteFile(WinFile("Ormlux.ini"), "[Settings]\r\nGP2Path=c:\\GP2\\\r\n");
+    std::filesystem::permissions(WinFile("Ormlux.ini"), std::filesystem::perms::owner_read);
+    TIniFile ini("Ormlux.ini");
+    EXPECT_THROW(ini.WriteString("Settings", "GP2Path", "d:\\"), EIniFileException);
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("Ormlux.ini")), "[Settings]\r\nGP2Path=c:\\GP2\\\r\n");
+    std::filesystem::permissions(WinFile("Ormlux.ini"), std::filesystem::perms::owner_all);
+}
+
 TEST_F(IniFileTest, NoTextAddsALine)
 {
     TIniFile ini("t.ini");
