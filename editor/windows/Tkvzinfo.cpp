@@ -3,6 +3,7 @@
 #include "ui/ClickBinding.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
+#include "windows/DesignControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,23 +14,6 @@ namespace Marlinde {
 Tkvzinfo* kvzinfo = nullptr;
 
 namespace {
-
-QGroupBox* AddGroup(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    group->setGeometry(place);
-    return group;
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, int left, int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 TEdit* AddEdit(QWidget* parent, const char* name, const QRect& place)
 {

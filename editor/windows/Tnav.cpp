@@ -9,6 +9,7 @@
 #include "ui/TEdit.h"
 #include "ui/TListView.h"
 #include "ui/TShape.h"
+#include "windows/DesignControls.h"
 #include "windows/ItemTables.h"
 #include "windows/PlaceShapes.h"
 #include "windows/Teditor.h"
@@ -45,23 +46,6 @@ bool Writable(int style, const std::string& text)
 {
     if (StyleOf(style) == ItemStyle::Lcd) return LcdByte(text).has_value();
     return TryStrToInt(text).has_value();
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, int left, int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QGroupBox* AddGroup(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    group->setGeometry(place);
-    return group;
 }
 
 QToolButton* AddSpeedButton(QWidget* parent, const char* name, int left, int top, Qt::ArrowType arrow)

@@ -3,6 +3,7 @@
 // the conversion can fail (the editor then keeps its picture and never
 // shows an older "tmp.bmp"), and the two picture commands of the main
 // window with their captions and the import question.
+#include "EditorPicture.h"
 #include "GuiTest.h"
 
 #include "core/FilePaths.h"
@@ -37,18 +38,6 @@ using testing::HasSubstr;
 namespace {
 
 const std::string kPicture = "Bitmaps\\cpithi.pcx";
-
-testing::AssertionResult EditorShows(const TestPicture& expected)
-{
-    const QImage shown = editor->Image1->Picture().toImage();
-    if (shown.width() != expected.width || shown.height() != expected.height)
-        return testing::AssertionFailure() << "the editor shows " << shown.width() << " x " << shown.height();
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x)
-            if ((shown.pixel(x, y) & 0xFFFFFF) != expected.At(x, y))
-                return testing::AssertionFailure() << "pixel " << x << ", " << y << " differs";
-    return testing::AssertionSuccess();
-}
 
 // The message of what `convert` raises, or "<nothing raised>".
 template <class Action>

@@ -1,6 +1,7 @@
 // The configuration window: browsing and typing the GP2 directory, OK with
 // its effects on Ormlux.ini, the status bar, the editor's picture and the
 // import, and Cancel, which stores nothing.
+#include "EditorPicture.h"
 #include "GuiTest.h"
 
 #include "core/FilePaths.h"
@@ -44,18 +45,6 @@ std::string Setting(const std::string& section, const std::string& key)
 bool SettingsFileExists()
 {
     return FileExists(WindowsDirectory() + "/Ormlux.ini");
-}
-
-testing::AssertionResult EditorShows(const TestPicture& expected)
-{
-    const QImage shown = editor->Image1->Picture().toImage();
-    if (shown.width() != expected.width || shown.height() != expected.height)
-        return testing::AssertionFailure() << "the editor shows " << shown.width() << " x " << shown.height();
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x)
-            if ((shown.pixel(x, y) & 0xFFFFFF) != expected.At(x, y))
-                return testing::AssertionFailure() << "pixel " << x << ", " << y << " differs";
-    return testing::AssertionSuccess();
 }
 
 class ConfigWindowTest : public WindowsTest {
