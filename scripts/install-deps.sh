@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs every package that building, running and testing the project needs.
+# Installs every package that building, running and testing the project needs,
+# with the packages they recommend (icon theme, platform theme, fonts), so a
+# fresh machine shows the windows as they are tested.
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-apps x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth x11-apps x11-utils imagemagick
+  # The fonts the windows are laid out and tested with.
+  fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-droid-fallback fonts-noto-mono
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -17,5 +21,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  $SUDO apt-get install -y -qq "${missing[@]}"
 fi
