@@ -5,7 +5,8 @@
  * Every function takes the full path of gp2.exe (a null pointer is the empty
  * text) and returns 0. A failure is raised as a C++ exception derived from
  * Exception (core/Exceptions.h) and reaches the caller: EInOutError for a
- * gp2.exe that cannot be opened, read, written or is too short,
+ * gp2.exe that cannot be opened, read, written or is too short and for an
+ * exchange file that is there but cannot be read,
  * EConvertError for an exchange value that is no integer, ERangeError for a
  * game version outside 0 to 4 or an LCD value that gp2.exe cannot hold,
  * EIniFileException for an exchange file that cannot be written. A call that

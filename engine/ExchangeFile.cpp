@@ -1,9 +1,29 @@
 #include "ExchangeFile.h"
 
+#include "core/Exceptions.h"
+#include "core/FilePaths.h"
 #include "core/IniFile.h"
 #include "core/StrUtils.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace brastel {
+
+namespace {
+
+// A missing exchange file reads as all defaults; one that is there but
+// cannot be read (a folder, no read access) must not pass for missing.
+void CheckReadable(const char* fileName)
+{
+    const std::string path = ResolvePath(fileName, true);
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return;
+    if (!S_ISREG(st.st_mode) || ::access(path.c_str(), R_OK) != 0)
+        throw EInOutError(std::string("Cannot read ") + fileName + ": it is there but cannot be read");
+}
+
+} // namespace
 
 void WriteExchangeValues(const char* fileName, const std::vector<ValueField>& fields,
                          const std::vector<unsigned>& values)
@@ -15,6 +35,7 @@ void WriteExchangeValues(const char* fileName, const std::vector<ValueField>& fi
 
 std::vector<int> ReadExchangeValues(const char* fileName, const std::vector<ValueField>& fields)
 {
+    CheckReadable(fileName);
     TMemIniFile ini(fileName);
     std::vector<int> values;
     values.reserve(fields.size());

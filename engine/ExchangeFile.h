@@ -15,7 +15,7 @@ void WriteExchangeValues(const char* fileName, const std::vector<ValueField>& fi
 
 // Reads the value of each field (a missing one reads as "0") and turns it
 // into an integer, in field order; the first text that is no integer raises
-// EConvertError.
+// EConvertError; a file that is there but cannot be read raises EInOutError.
 std::vector<int> ReadExchangeValues(const char* fileName, const std::vector<ValueField>& fields);
 
 } // namespace brastel

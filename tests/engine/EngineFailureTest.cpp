@@ -2,6 +2,7 @@
 // and the exchange files as they were.
 #include "EngineTest.h"
 #include "core/Exceptions.h"
+#include "core/StrUtils.h"
 #include "support/FileSizeLimit.h"
 
 #include <sys/resource.h>
@@ -219,4 +220,31 @@ TEST_F(EngineFailureTest, AnExchangeFileThatCannotBeWrittenIsLeftWhole)
     EXPECT_EQ(ExchangeText("Lcd.ini"), "[LED0]\r\nX=5\r\n[Mine]\r\nA=1\r\n");
     EXPECT_EQ(WindowsDirectoryEntries(), std::vector<std::string>{"Lcd.ini"});
     EXPECT_TRUE(Gp2Text() == ImageText());
+}
+
+TEST_F(EngineFailureTest, AnExchangeFileThatCannotBeReadStopsTheExport)
+{
+    // A missing exchange file reads as all 0; one that is there but cannot be
+    // read must not be taken for missing.
+    MakeGame();
+    for (const char* name : {"Led.ini", "Mod.ini", "Lcd.ini"})
+        std::filesystem::create_directories(ExchangePath(name));
+    for (const EngineCall& call : EngineCalls()) {
+        if (!call.exports) continue;
+        SCOPED_TRACE(call.name);
+        try {
+            call.run(gp2Path.c_str());
+            ADD_FAILURE() << "accepted";
+        } catch (const EInOutError& e) {
+            EXPECT_NE(LowerCase(e.what()).find(LowerCase(call.exchangeFile)), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(Gp2Text() == ImageText());
+    }
+    if (::geteuid() != 0) {
+        std::filesystem::remove(ExchangePath("Led.ini"));
+        WriteExchange("Led.ini", "[LED0]\r\nX=5\r\n");
+        std::filesystem::permissions(ExchangePath("Led.ini"), std::filesystem::perms::none);
+        EXPECT_THROW(ExportLeds(gp2Path.c_str()), EInOutError);
+        EXPECT_TRUE(Gp2Text() == ImageText());
+    }
 }
