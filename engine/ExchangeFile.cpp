@@ -35,8 +35,9 @@ void WriteExchangeValues(const char* fileName, const std::vector<ValueField>& fi
 
 std::vector<int> ReadExchangeValues(const char* fileName, const std::vector<ValueField>& fields)
 {
-    CheckReadable(fileName);
     TMemIniFile ini(fileName);
+    // A file that cannot be read looks empty: only then is it worth asking.
+    if (!fields.empty() && !ini.SectionExists(fields.front().section)) CheckReadable(fileName);
     std::vector<int> values;
     values.reserve(fields.size());
     for (const ValueField& field : fields) values.push_back(StrToInt(ini.ReadString(field.section, field.key, "0")));
