@@ -1,5 +1,6 @@
 #include "windows/DesignControls.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -20,6 +21,23 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, int lef
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+QCheckBox* AddOptionBox(QWidget* parent, const char* name, const char* caption, int top, bool ticked)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(8, top, 169, 17);
+    box->setChecked(ticked);
+    return box;
+}
+
+QFont DesignFont()
+{
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    font.setStretch(QFont::Condensed);
+    return font;
 }
 
 } // namespace Marlinde

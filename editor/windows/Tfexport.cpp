@@ -9,11 +9,11 @@
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/TButton.h"
+#include "windows/DesignControls.h"
 #include "windows/GameLink.h"
 #include "windows/ItemTables.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGroupBox>
 
 #include <array>
@@ -24,15 +24,6 @@ namespace Marlinde {
 Tfexport* fexport = nullptr;
 
 namespace {
-
-QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, int top)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(8, top, 169, 17);
-    box->setChecked(false);
-    return box;
-}
 
 // One kind as it travels: its table, its exchange file and the keys that
 // cells 0, 1, ... of a row go to.
@@ -93,20 +84,14 @@ void WriteExchangeFile(const ExportKind& kind)
 Tfexport::Tfexport() : TForm("Export options", 267, 125, Kind::ToolWindow)
 {
     setObjectName("fexport");
-    // The dialog keeps its design size; its captions get the narrow 11 pixel
-    // face they were laid out for, condensed where that face is missing.
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    font.setStretch(QFont::Condensed);
-    setFont(font);
+    // The dialog keeps its design size and font.
+    setFont(DesignFont());
 
-    GroupBox1 = new QGroupBox("Select items style to be exported :", this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(2, 2, 185, 121);
-    lcd = AddCheckBox(GroupBox1, "lcd", "LCD screen data and text", 20);
-    positions = AddCheckBox(GroupBox1, "positions", "LEDS / GAUGES positions", 44);
-    modeler = AddCheckBox(GroupBox1, "modeler", "LEDS/GAUGES sizes (modeler)", 68);
-    CheckBox4 = AddCheckBox(GroupBox1, "CheckBox4", "Misc. info", 92);
+    GroupBox1 = AddGroup(this, "GroupBox1", "Select items style to be exported :", QRect(2, 2, 185, 121));
+    lcd = AddOptionBox(GroupBox1, "lcd", "LCD screen data and text", 20, false);
+    positions = AddOptionBox(GroupBox1, "positions", "LEDS / GAUGES positions", 44, false);
+    modeler = AddOptionBox(GroupBox1, "modeler", "LEDS/GAUGES sizes (modeler)", 68, false);
+    CheckBox4 = AddOptionBox(GroupBox1, "CheckBox4", "Misc. info", 92, false);
 
     Button1 = new TButton("Export", this, 190, 10, 75, 25);
     Button1->setObjectName("Button1");

@@ -8,13 +8,13 @@
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/TButton.h"
+#include "windows/DesignControls.h"
 #include "windows/GameLink.h"
 #include "windows/ItemTables.h"
 #include "windows/PlaceShapes.h"
 #include "windows/Tmain.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QToolButton>
 
@@ -26,15 +26,6 @@ namespace Marlinde {
 Timport* import = nullptr;
 
 namespace {
-
-QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, int top, bool ticked)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(8, top, 169, 17);
-    box->setChecked(ticked);
-    return box;
-}
 
 // Appends one row per section, the keys into the cells
 // in their order, each read with the default "0" and kept as text.
@@ -65,20 +56,14 @@ void EnableCommands(QToolButton* viewButton)
 Timport::Timport() : TForm("Import options", 270, 125, Kind::ToolWindow)
 {
     setObjectName("import");
-    // The dialog keeps its design size; its captions get the narrow 11 pixel
-    // face they were laid out for, condensed where that face is missing.
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    font.setStretch(QFont::Condensed);
-    setFont(font);
+    // The dialog keeps its design size and font.
+    setFont(DesignFont());
 
-    GroupBox1 = new QGroupBox("Select items style to be imported :", this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(2, 2, 185, 121);
-    lcd = AddCheckBox(GroupBox1, "lcd", "LCD screen data and text", 20, true);
-    positions = AddCheckBox(GroupBox1, "positions", "LEDS / GAUGES positions", 44, true);
-    modeler = AddCheckBox(GroupBox1, "modeler", "LEDS/GAUGES sizes (modeler)", 68, true);
-    CheckBox4 = AddCheckBox(GroupBox1, "CheckBox4", "Misc. info", 92, false);
+    GroupBox1 = AddGroup(this, "GroupBox1", "Select items style to be imported :", QRect(2, 2, 185, 121));
+    lcd = AddOptionBox(GroupBox1, "lcd", "LCD screen data and text", 20, true);
+    positions = AddOptionBox(GroupBox1, "positions", "LEDS / GAUGES positions", 44, true);
+    modeler = AddOptionBox(GroupBox1, "modeler", "LEDS/GAUGES sizes (modeler)", 68, true);
+    CheckBox4 = AddOptionBox(GroupBox1, "CheckBox4", "Misc. info", 92, false);
 
     Button1 = new TButton("Import", this, 192, 10, 75, 25);
     Button1->setObjectName("Button1");

@@ -86,12 +86,8 @@ private:
 Tnav::Tnav() : TForm("Navigator / Editor", 122, 462, Kind::ToolWindowOnTop)
 {
     setObjectName("nav");
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    // Where that narrow face is missing, a condensed one keeps three digits
-    // readable in the 41 pixel wide fields.
-    font.setStretch(QFont::Condensed);
-    setFont(font);
+    // Three digits stay readable in the 41 pixel wide fields.
+    setFont(DesignFont());
     move(648, 68);
 
     ImageList1.append(style()->standardIcon(QStyle::SP_FileIcon));
