@@ -6,6 +6,7 @@
 #include "pictureconv/PcxDecoder.h"
 
 #include "core/FilePaths.h"
+#include "core/FileWriter.h"
 #include "core/IniFile.h"
 
 #include <cstdio>

@@ -133,56 +133,6 @@ std::string ProgramDirectory()
     return slash == std::string::npos ? "." : exe.substr(0, slash == 0 ? 1 : slash);
 }
 
-namespace {
-
-// False for an existing file marked read-only (no write permission for
-// anyone, which holds for the superuser too) or one this user may not write.
-// The rename would replace it all the same, since only the folder's
-// permission counts for that; such a file is refused as a write to it would
-// be.
-bool MayBeReplaced(const std::string& path)
-{
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return true;
-    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return false;
-    return ::access(path.c_str(), W_OK) == 0;
-}
-
-} // namespace
-
-void WriteFileAtomically(const std::string& path, std::string_view contents)
-{
-    const std::string fail = "Unable to write to " + path;
-    if (!MayBeReplaced(path)) throw EInOutError(fail);
-    std::string tmpl = path + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) throw EInOutError(fail);
-    struct stat st;
-    mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    ::fchmod(fd, mode);
-    const char* p = contents.data();
-    std::size_t left = contents.size();
-    bool ok = true;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (!ok || ::rename(name.data(), path.c_str()) != 0) {
-        ::unlink(name.data());
-        throw EInOutError(fail);
-    }
-}
-
 bool ReadWholeFile(const std::string& path, std::string& contents)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -33,12 +33,6 @@ bool FileExists(std::string_view name);
 // The folder of the running program (from /proc/self/exe).
 std::string ProgramDirectory();
 
-// Writes the whole text into path through a temporary file in the same
-// folder and a rename; the old file stays intact when anything fails. An
-// existing file that may not be written (read-only) is refused, as a write
-// into it would be. Raises EInOutError with a message naming the file.
-void WriteFileAtomically(const std::string& path, std::string_view contents);
-
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& contents);
 

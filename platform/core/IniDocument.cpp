@@ -206,11 +206,16 @@ std::string IniDocument::Read(std::string_view section, std::string_view key, st
 
 void IniDocument::Write(std::string_view section, std::string_view key, std::string_view value)
 {
+    // A replaced value keeps its key as the file spells it; a new key takes
+    // the writer's spelling.
+    const auto lineOf = [&](std::string_view keyName) {
+        std::string text;
+        text.reserve(keyName.size() + 1 + value.size());
+        text.append(keyName).append("=").append(value);
+        return MakeLine(Keep(std::move(text)));
+    };
     const std::string_view keyName = TrimView(key);
-    std::string text;
-    text.reserve(keyName.size() + 1 + value.size());
-    text.append(keyName).append("=").append(value);
-    const Line line = MakeLine(Keep(std::move(text)));
+    const std::uint64_t keyHash = FoldedHash(keyName);
 
     int s = FindSection(section);
     if (s < 0) {
@@ -226,8 +231,9 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
         s = static_cast<int>(sections_.size() - 1);
     }
     Section& sec = sections_[static_cast<std::size_t>(s)];
-    if (const int i = FindKey(sec, line.key, line.keyHash); i >= 0) {
-        sec.lines[static_cast<std::size_t>(i)] = line;
+    if (const int i = FindKey(sec, keyName, keyHash); i >= 0) {
+        Line& existing = sec.lines[static_cast<std::size_t>(i)];
+        existing = lineOf(existing.key);
         return;
     }
     std::size_t at = 0;
@@ -236,7 +242,7 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
             at = i + 1;
             break;
         }
-    sec.lines.insert(sec.lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    sec.lines.insert(sec.lines.begin() + static_cast<std::ptrdiff_t>(at), lineOf(keyName));
 }
 
 bool IniDocument::SectionExists(std::string_view section) const { return FindSection(section) >= 0; }

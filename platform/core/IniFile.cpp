@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileWriter.h"
 #include "core/StrUtils.h"
 
 TCustomIniFile::TCustomIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
@@ -25,10 +26,10 @@ IniDocument& TCustomIniFile::Document()
     const FileStamp now = StampOf(path_);
     if (!loaded_ || !(now == stamp_)) {
         std::string text;
-        if (now.exists && ReadWholeFile(path_, text))
-            doc_.Parse(std::move(text));
-        else
-            doc_.Parse(std::string());
+        // A file that is there but cannot be read reads as empty, as the
+        // profile functions give the defaults then; it is never written.
+        unreadable_ = now.exists && !ReadWholeFile(path_, text);
+        doc_.Parse(unreadable_ ? std::string() : std::move(text));
         stamp_ = now;
         loaded_ = true;
     }
@@ -37,6 +38,10 @@ IniDocument& TCustomIniFile::Document()
 
 void TCustomIniFile::Save()
 {
+    if (unreadable_) {
+        loaded_ = false;
+        throw EIniFileException("Unable to write to " + fileName_);
+    }
     try {
         WriteFileAtomically(Path(), doc_.Text());
     } catch (const EInOutError&) {

@@ -38,7 +38,9 @@ protected:
     // Loads the file when it changed on disk since it was last seen.
     IniDocument& Document();
     // Writes the document through a temporary file and a rename; raises
-    // EIniFileException "Unable to write to <name>" on failure.
+    // EIniFileException "Unable to write to <name>" on failure, and for a
+    // file that is there but could not be read, whose other lines would be
+    // lost.
     void Save();
     // Raises when a text would add a line, a section or a key to the file.
     void CheckWritable(std::string_view section, std::string_view key, std::string_view value) const;
@@ -53,6 +55,7 @@ private:
     std::string path_;
     bool resolved_ = false;
     bool loaded_ = false;
+    bool unreadable_ = false;
     FileStamp stamp_;
     IniDocument doc_;
 };

@@ -1,5 +1,6 @@
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileWriter.h"
 #include "support/TestDirectory.h"
 
 #include <cstdlib>

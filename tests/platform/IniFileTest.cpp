@@ -1,6 +1,7 @@
 #include "core/Exceptions.h"
 #include "core/IniFile.h"
 #include "support/TestDirectory.h"
+#include "support/Unprivileged.h"
 
 #include <sys/stat.h>
 
@@ -60,11 +61,11 @@ TEST_F(IniFileTest, WritesKeepForeignLinesAndOrder)
 {
     TestDirectory::WriteFile(WinFile("t.ini"), "; note\n[A]\nX=1\nforeign line\n\n[B]\nZ=3\n");
     TIniFile ini("T.INI");
-    ini.WriteString("a", "x", "10");  // replaced where it stands
+    ini.WriteString("a", "x", "10");  // replaced where it stands, its key as the file spells it
     ini.WriteString("A", "Y", "20");  // appended after the last key of A
     ini.WriteString("C", "W", "30");  // new section at the end
     EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")),
-              "; note\r\n[A]\r\nx=10\r\nY=20\r\nforeign line\r\n\r\n[B]\r\nZ=3\r\n[C]\r\nW=30\r\n");
+              "; note\r\n[A]\r\nX=10\r\nY=20\r\nforeign line\r\n\r\n[B]\r\nZ=3\r\n[C]\r\nW=30\r\n");
 }
 
 TEST_F(IniFileTest, CreatingTheObjectTouchesNoFile)
@@ -108,24 +109,52 @@ TEST_F(IniFileTest, MemIniFileWritesOnlyOnUpdate)
 
 TEST_F(IniFileTest, AFailedWriteRaisesAndKeepsTheFile)
 {
-    if (::geteuid() == 0) {
-        // root writes into read-only folders; make the target a folder instead
-        std::filesystem::create_directories(WinFile("t.ini") + "/x");
-        TIniFile ini("t.ini");
+    // A folder where the file would be, and a folder that is missing.
+    std::filesystem::create_directories(WinFile("t.ini") + "/x");
+    for (const std::string& name : {std::string("t.ini"), dir.Path("missing/t.ini")}) {
+        SCOPED_TRACE(name);
+        TIniFile ini(name);
         try {
             ini.WriteString("A", "X", "1");
-            FAIL();
+            ADD_FAILURE() << "written";
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.Message(), "Unable to write to t.ini");
+            EXPECT_EQ(e.Message(), "Unable to write to " + name);
         }
-        return;
     }
-    TestDirectory::WriteFile(WinFile("t.ini"), "[A]\r\nX=1\r\n");
-    ::chmod(dir.WinDir().c_str(), 0555);
-    TIniFile ini("t.ini");
-    EXPECT_THROW(ini.WriteString("A", "X", "2"), EIniFileException);
-    ::chmod(dir.WinDir().c_str(), 0755);
-    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), "[A]\r\nX=1\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(WinFile("t.ini") + "/x"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("missing")));
+}
+
+TEST_F(IniFileTest, AFileThatIsThereButCannotBeReadIsNeverReplaced)
+{
+    const std::string text = "[Settings]\r\nGP2Path=/games/gp2/\r\n[PCX]\r\npicture=/games/gp2/Bitmaps/cpithi.pcx\r\n";
+    TestDirectory::WriteFile(WinFile("Ormlux.ini"), text);
+    TestDirectory::WriteFile(WinFile("Led.ini"), "[LED0]\r\nX=1\r\n[Mine]\r\nkeep=1\r\n");
+    ::chmod(WinFile("Ormlux.ini").c_str(), 0200);
+    ::chmod(WinFile("Led.ini").c_str(), 0200);
+    const std::string result = RunUnprivileged(dir, [] () -> std::string {
+        TIniFile settings("Ormlux.ini");
+        if (settings.ReadString("Settings", "GP2Path", "0") != "0") return "read an unreadable file";
+        try {
+            settings.WriteString("PCX", "picture", "/elsewhere/x.pcx");
+            return "Ormlux.ini was written";
+        } catch (const EIniFileException& e) {
+            if (e.Message() != "Unable to write to Ormlux.ini") return "wrong message: " + e.Message();
+        }
+        TMemIniFile exchange("Led.ini");
+        exchange.WriteString("LED0", "X", "2");
+        try {
+            exchange.UpdateFile();
+            return "Led.ini was written";
+        } catch (const EIniFileException&) {
+        }
+        return "";
+    });
+    EXPECT_EQ(result, "");
+    ::chmod(WinFile("Ormlux.ini").c_str(), 0644);
+    ::chmod(WinFile("Led.ini").c_str(), 0644);
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("Ormlux.ini")), text);
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("Led.ini")), "[LED0]\r\nX=1\r\n[Mine]\r\nkeep=1\r\n");
 }
 
 TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced)

@@ -1,0 +1,14 @@
+#pragma once
+// Runs a piece of a test as an ordinary user, so that permission checks
+// that the superuser passes can be tried where the tests run as root.
+#include "support/TestDirectory.h"
+
+#include <functional>
+#include <string>
+
+// Runs step in a child process. Under the superuser, the test's folder is
+// first handed to the user "nobody" and the child takes that user's ids;
+// otherwise the child keeps the test's own. step returns "" when all went as
+// expected and a description otherwise; that text is returned, or one that
+// says how the child failed.
+std::string RunUnprivileged(const TestDirectory& dir, const std::function<std::string()>& step);
