@@ -52,6 +52,24 @@ double ExportLcd(const char* path, int version)
     return 0;
 }
 
+double CheckExportLeds(const char* path)
+{
+    brastel::ExportTable(PathText(path), brastel::LedTablePlan(), false);
+    return 0;
+}
+
+double CheckExportMod(const char* path)
+{
+    brastel::ExportTable(PathText(path), brastel::ModelerTablePlan(), false);
+    return 0;
+}
+
+double CheckExportLcd(const char* path, int version)
+{
+    brastel::ExportLcdTables(PathText(path), version, false);
+    return 0;
+}
+
 // The same functions and banner under the names with a leading underscore.
 #define BRASTEL_ALIAS(declaration, target)                                                                             \
     BRASTEL_API declaration __asm__("_" #target) __attribute__((alias(#target)))
@@ -62,6 +80,9 @@ BRASTEL_ALIAS(double ImportLcdUnderscored(const char*, int), ImportLcd);
 BRASTEL_ALIAS(double ExportLedsUnderscored(const char*), ExportLeds);
 BRASTEL_ALIAS(double ExportModUnderscored(const char*), ExportMod);
 BRASTEL_ALIAS(double ExportLcdUnderscored(const char*, int), ExportLcd);
+BRASTEL_ALIAS(double CheckExportLedsUnderscored(const char*), CheckExportLeds);
+BRASTEL_ALIAS(double CheckExportModUnderscored(const char*), CheckExportMod);
+BRASTEL_ALIAS(double CheckExportLcdUnderscored(const char*, int), CheckExportLcd);
 BRASTEL_ALIAS(extern const char NomUnderscored[], Nom);
 
 } // extern "C"

@@ -13,7 +13,7 @@
  * fails leaves gp2.exe and the exchange file as they were.
  *
  * Each function is also exported under its name with a leading underscore
- * (_ImportLeds, ..., _Nom). */
+ * (_ImportLeds, ..., _CheckExportLcd, _Nom). */
 #ifndef BRASTEL_H
 #define BRASTEL_H
 
@@ -41,6 +41,15 @@ BRASTEL_API double ExportLeds(const char* path);
 BRASTEL_API double ExportMod(const char* path);
 /* The values of "lcd.ini" into the LCD data-field and text-position bytes. */
 BRASTEL_API double ExportLcd(const char* path, int version);
+
+/* The exports' checks without their writes: each opens gp2.exe for update,
+ * reads and converts every value of its exchange file as its export does and
+ * raises what the export would raise, but changes no byte of gp2.exe. A
+ * caller that exports several tables checks them all first, so that a value
+ * one table refuses stops it before any table is patched. */
+BRASTEL_API double CheckExportLeds(const char* path);
+BRASTEL_API double CheckExportMod(const char* path);
+BRASTEL_API double CheckExportLcd(const char* path, int version);
 
 /* A one-line banner naming the library. */
 BRASTEL_API extern const char Nom[];

@@ -22,18 +22,32 @@ GameFile::GameFile(std::string_view path) : name_(path)
 {
     if (name_.empty()) throw EInOutError("Cannot open gp2.exe: no file name given");
     const std::string native = ResolvePath(name_);
+    // Only a regular file is opened: a FIFO or a device could block or
+    // answer in its own way. A file that nobody may write is refused for
+    // every user, as the read-only attribute is: the superuser could open it
+    // for writing all the same.
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0) Fail("open for reading and writing", errno);
+    CheckOpenable(st);
     do {
-        fd_ = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+        fd_ = ::open(native.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) Fail("open for reading and writing", errno);
-    struct stat st;
-    const bool measured = ::fstat(fd_, &st) == 0;
-    if (!measured || !S_ISREG(st.st_mode)) {
-        const std::string why = measured ? "not a regular file" : std::strerror(errno);
+    try {
+        if (::fstat(fd_, &st) != 0) Fail("open for reading and writing", errno);
+        CheckOpenable(st);
+    } catch (...) {
         ::close(fd_);
         fd_ = -1;
-        throw EInOutError("Cannot open " + Quoted(name_) + ": " + why);
+        throw;
     }
+}
+
+void GameFile::CheckOpenable(const struct stat& st) const
+{
+    if (!S_ISREG(st.st_mode)) throw EInOutError("Cannot open " + Quoted(name_) + ": not a regular file");
+    if ((st.st_mode & 0222) == 0)
+        throw EInOutError("Cannot open " + Quoted(name_) + " for reading and writing: it is write-protected");
 }
 
 GameFile::~GameFile()

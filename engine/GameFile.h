@@ -1,6 +1,7 @@
 #pragma once
 // gp2.exe opened for update: for reading and writing, as raw bytes, never
-// created, truncated or extended. Every read and write is checked; a failure
+// created, truncated or extended. Only a regular file that may be written is
+// opened; a write-protected one is refused, for the superuser too. Every read and write is checked; a failure
 // raises EInOutError naming the file. The file is closed when the object
 // goes, on every path.
 #include "FileSpan.h"
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+struct stat;
 
 namespace brastel {
 
@@ -34,6 +37,8 @@ public:
     void Write(std::uint32_t offset, const std::uint8_t* data, std::size_t size);
 
 private:
+    // Raises unless st is a regular file that may be written.
+    void CheckOpenable(const struct stat& st) const;
     [[noreturn]] void Fail(const std::string& doing, int error) const;
 
     std::string name_;

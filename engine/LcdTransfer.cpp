@@ -87,7 +87,7 @@ void ImportLcdTables(std::string_view path, int version)
     WriteExchangeValues("Lcd.ini", tables.plan, values);
 }
 
-void ExportLcdTables(std::string_view path, int version)
+void ExportLcdTables(std::string_view path, int version, bool write)
 {
     const std::uint32_t start = TextStart(version);
     GameFile file(path);
@@ -107,7 +107,7 @@ void ExportLcdTables(std::string_view path, int version)
     BytePatch patch;
     for (std::size_t i = 0; i < tables.plan.size(); ++i)
         patch.Put(tables.plan[i].offset, 1, static_cast<std::uint32_t>(values[i]), SpanOf(tables, tables.plan[i]));
-    patch.Apply(file);
+    if (write) patch.Apply(file);
 }
 
 } // namespace brastel

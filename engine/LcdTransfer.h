@@ -7,6 +7,8 @@ namespace brastel {
 
 // Both raise ERangeError for a version outside 0 to 4 before opening the file.
 void ImportLcdTables(std::string_view path, int version);
-void ExportLcdTables(std::string_view path, int version);
+// With write false, everything up to the write is done, and raises as it
+// would, but gp2.exe is not changed.
+void ExportLcdTables(std::string_view path, int version, bool write = true);
 
 } // namespace brastel

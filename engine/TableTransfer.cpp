@@ -48,7 +48,7 @@ void ImportTable(std::string_view path, const TablePlan& plan)
     WriteExchangeValues(plan.exchangeFile, plan.fields, values);
 }
 
-void ExportTable(std::string_view path, const TablePlan& plan)
+void ExportTable(std::string_view path, const TablePlan& plan, bool write)
 {
     GameFile file(path);
     const FileSpan table = ReadTable(file, plan);
@@ -56,7 +56,7 @@ void ExportTable(std::string_view path, const TablePlan& plan)
     BytePatch patch;
     for (std::size_t i = 0; i < plan.fields.size(); ++i)
         patch.Put(plan.fields[i].offset, plan.fields[i].width, static_cast<std::uint32_t>(values[i]), table);
-    patch.Apply(file);
+    if (write) patch.Apply(file);
 }
 
 } // namespace brastel

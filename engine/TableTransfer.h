@@ -20,7 +20,8 @@ const TablePlan& ModelerTablePlan();
 // gp2.exe -> exchange file. Nothing is written unless every value was read.
 void ImportTable(std::string_view path, const TablePlan& plan);
 // Exchange file -> gp2.exe. Every value is read and converted before the
-// first byte is written.
-void ExportTable(std::string_view path, const TablePlan& plan);
+// first byte is written. With write false, everything up to the write is
+// done, and raises as it would, but gp2.exe is not changed.
+void ExportTable(std::string_view path, const TablePlan& plan, bool write = true);
 
 } // namespace brastel

@@ -4,12 +4,16 @@
 #include "core/Exceptions.h"
 #include "core/StrUtils.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <typeinfo>
 
 namespace {
 
@@ -45,6 +49,12 @@ TEST_F(EngineFailureTest, AnUnopenableGp2ChangesNothing)
 {
     MakeGame();
     std::filesystem::create_directories(dir.Path("dirgame/gp2.exe"));
+    std::filesystem::create_directories(dir.Path("fifo"));
+    ASSERT_EQ(::mkfifo(dir.Path("fifo/gp2.exe").c_str(), 0666), 0);
+    // Read-only for everybody, as the Windows attribute: refused for the
+    // superuser too, who could open it for writing.
+    TestDirectory::WriteFile(dir.Path("ro/gp2.exe"), ImageText());
+    ::chmod(dir.Path("ro/gp2.exe").c_str(), 0444);
     struct Case {
         const char* what;
         std::string path;
@@ -55,12 +65,9 @@ TEST_F(EngineFailureTest, AnUnopenableGp2ChangesNothing)
         {"empty path", "", false},
         {"null pointer", "", true},
         {"a directory", dir.Path("dirgame/gp2.exe"), false},
+        {"a FIFO", dir.Path("fifo/gp2.exe"), false},
+        {"write-protected", dir.Path("ro/gp2.exe"), false},
     };
-    if (::geteuid() != 0) {
-        TestDirectory::WriteFile(dir.Path("ro/gp2.exe"), ImageText());
-        std::filesystem::permissions(dir.Path("ro/gp2.exe"), std::filesystem::perms::owner_read);
-        cases.push_back({"write-protected", dir.Path("ro/gp2.exe"), false});
-    }
     for (bool withExchangeFiles : {false, true}) {
         if (withExchangeFiles) WriteSmallExchangeFiles();
         const auto before = ExchangeTexts();
@@ -72,9 +79,7 @@ TEST_F(EngineFailureTest, AnUnopenableGp2ChangesNothing)
             }
     }
     EXPECT_TRUE(Gp2Text() == ImageText());
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(TestDirectory::ReadFile(dir.Path("ro/gp2.exe")) == ImageText());
-    }
+    EXPECT_TRUE(TestDirectory::ReadFile(dir.Path("ro/gp2.exe")) == ImageText());
 }
 
 TEST_F(EngineFailureTest, AVersionOutside0To4FailsBeforeTheFileIsOpened)
@@ -240,11 +245,77 @@ TEST_F(EngineFailureTest, AnExchangeFileThatCannotBeReadStopsTheExport)
         }
         EXPECT_TRUE(Gp2Text() == ImageText());
     }
-    if (::geteuid() != 0) {
-        std::filesystem::remove(ExchangePath("Led.ini"));
-        WriteExchange("Led.ini", "[LED0]\r\nX=5\r\n");
-        std::filesystem::permissions(ExchangePath("Led.ini"), std::filesystem::perms::none);
-        EXPECT_THROW(ExportLeds(gp2Path.c_str()), EInOutError);
+    // A file without read permission, for an ordinary user: the export
+    // stops, and the import does not replace what it cannot read.
+    std::filesystem::remove(ExchangePath("Led.ini"));
+    WriteExchange("Led.ini", "[LED0]\r\nX=5\r\n[Mine]\r\nkeep=1\r\n");
+    ::chmod(ExchangePath("Led.ini").c_str(), 0200);
+    const std::string path = gp2Path;
+    const std::string result = RunUnprivileged(dir, [&]() -> std::string {
+        try {
+            ExportLeds(path.c_str());
+            return "exported";
+        } catch (const EInOutError&) {
+        }
+        try {
+            ImportLeds(path.c_str());
+            return "imported into it";
+        } catch (const EIniFileException&) {
+        }
+        return "";
+    });
+    EXPECT_EQ(result, "");
+    ::chmod(ExchangePath("Led.ini").c_str(), 0644);
+    EXPECT_EQ(ExchangeText("Led.ini"), "[LED0]\r\nX=5\r\n[Mine]\r\nkeep=1\r\n");
+    EXPECT_TRUE(Gp2Text() == ImageText());
+}
+
+TEST_F(EngineFailureTest, TheExportChecksRefuseWhatTheExportsRefuseAndWriteNothing)
+{
+    MakeGame();
+    struct Case {
+        const char* what;
+        const char* exchangeFile;
+        std::string text;
+        std::function<void()> check, run;
+    };
+    const char* p = gp2Path.c_str();
+    int plain = 0;
+    while (image.lcdTexts[static_cast<std::size_t>(plain)].escaped) ++plain;
+    const Case cases[] = {
+        {"LED value", "Led.ini", "[LED3]\r\nY=12abc\r\n", [p] { CheckExportLeds(p); }, [p] { ExportLeds(p); }},
+        {"modeler value", "Mod.ini", "[LED0]\r\nH=\r\n", [p] { CheckExportMod(p); }, [p] { ExportMod(p); }},
+        {"LCD value", "Lcd.ini", "[TEXT5]\r\nY=x\r\n", [p] { CheckExportLcd(p, 0); }, [p] { ExportLcd(p, 0); }},
+        {"an X of 255 on a text without escape byte", "Lcd.ini", "[TEXT" + std::to_string(plain) + "]\r\nX=255\r\n",
+         [p] { CheckExportLcd(p, 0); }, [p] { ExportLcd(p, 0); }},
+        {"a version outside 0 to 4", "Lcd.ini", "", [p] { CheckExportLcd(p, 7); }, [p] { ExportLcd(p, 7); }},
+        {"a missing gp2.exe", "Mod.ini", "", [] { CheckExportMod("nothere/gp2.exe"); }, [] { ExportMod("nothere/gp2.exe"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteExchange(c.exchangeFile, c.text);
+        std::string checked, exported;
+        try {
+            c.check();
+        } catch (const Exception& e) {
+            checked = typeid(e).name() + std::string(": ") + e.what();
+        }
+        EXPECT_TRUE(Gp2Text() == ImageText());
+        try {
+            c.run();
+        } catch (const Exception& e) {
+            exported = typeid(e).name() + std::string(": ") + e.what();
+        }
+        EXPECT_FALSE(checked.empty());
+        EXPECT_EQ(checked, exported);
         EXPECT_TRUE(Gp2Text() == ImageText());
     }
+    // Values the export takes: the check passes and still writes nothing.
+    WriteExchange("Led.ini", "[LED0]\r\nX=300\r\n");
+    WriteExchange("Mod.ini", "[LED0]\r\nX=300\r\n");
+    WriteExchange("Lcd.ini", "[LED0]\r\nX=30\r\n");
+    EXPECT_NO_THROW(CheckExportLeds(p));
+    EXPECT_NO_THROW(CheckExportMod(p));
+    EXPECT_NO_THROW(CheckExportLcd(p, 0));
+    EXPECT_TRUE(Gp2Text() == ImageText());
 }

@@ -24,7 +24,7 @@ using EngineInterfaceTest = EngineTest;
 
 } // namespace
 
-TEST(EngineInterface, ExportsExactlyTheSixFunctionsAndTheBannerUnderBothNames)
+TEST(EngineInterface, ExportsExactlyItsFunctionsAndTheBannerUnderBothNames)
 {
     if (!ProgramOnPath("nm")) GTEST_SKIP() << "nm is not installed";
     FILE* pipe = ::popen(("nm -D --defined-only '" + std::string(BRASTEL_LIBRARY) + "'").c_str(), "r");
@@ -41,6 +41,8 @@ TEST(EngineInterface, ExportsExactlyTheSixFunctionsAndTheBannerUnderBothNames)
     const std::set<std::string> expected = {
         "ImportLeds",  "ImportMod",  "ImportLcd",  "ExportLeds",  "ExportMod",  "ExportLcd",  "Nom",
         "_ImportLeds", "_ImportMod", "_ImportLcd", "_ExportLeds", "_ExportMod", "_ExportLcd", "_Nom",
+        "CheckExportLeds",  "CheckExportMod",  "CheckExportLcd",
+        "_CheckExportLeds", "_CheckExportMod", "_CheckExportLcd",
     };
     EXPECT_EQ(symbols, expected);
 }
