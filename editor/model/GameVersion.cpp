@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,13 +26,21 @@ constexpr std::array<Edition, 5> kEditions = {{
     {4, 5707881, "Spanish"},
 }};
 
+// Only a regular file has a length that tells an edition: a FIFO or a device
+// is not even opened, and the open does not wait should one take the file's
+// place in between.
 std::int64_t MeasureOpenFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return -1;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
     std::int64_t length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = ftello(file);
-    std::fclose(file);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) length = static_cast<std::int64_t>(st.st_size);
+    ::close(fd);
     return length;
 }
 

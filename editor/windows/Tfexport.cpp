@@ -18,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Marlinde {
 
@@ -103,34 +104,81 @@ Tfexport::Tfexport() : TForm("Export options", 267, 125, Kind::ToolWindow)
     OnClick(Button2, [this] { Button2Click(Button2); });
 }
 
+namespace {
+
+constexpr const char* kNothingExported = "\n\nNothing was exported: GP2.EXE was left as it was.";
+
+// Runs step; a failure is raised again as the same kind of exception with
+// note added to its message.
+template <class Step>
+void AddingToFailure(const std::string& note, Step step)
+{
+    try {
+        step();
+    } catch (const EConvertError& e) {
+        throw EConvertError(e.Message() + note);
+    } catch (const EInOutError& e) {
+        throw EInOutError(e.Message() + note);
+    } catch (const ERangeError& e) {
+        throw ERangeError(e.Message() + note);
+    } catch (const EIniFileException& e) {
+        throw EIniFileException(e.Message() + note);
+    } catch (const Exception& e) {
+        throw Exception(e.Message() + note);
+    }
+}
+
+// What a failure after kinds were already patched says about them.
+std::string AlreadyExported(const std::vector<const QCheckBox*>& done)
+{
+    if (done.empty()) return kNothingExported;
+    std::string names;
+    for (const QCheckBox* box : done) names += (names.empty() ? "" : ", ") + ("\"" + box->text().toStdString() + "\"");
+    return "\n\nAlready exported to GP2.EXE before this failure: " + names + ".";
+}
+
+} // namespace
+
 void Tfexport::Button1Click(QObject*)
 {
     const GameVersion version = DetectGameVersion(Gp2ExePath());
 
-    if (modeler->isChecked()) CheckTable(kModelerKind, modeler);
-    if (positions->isChecked()) CheckTable(kLedKind, positions);
-    if (lcd->isChecked()) CheckTable(kLcdKind, lcd);
+    // The LCD values travel only with a known edition; for a gp2.exe of any
+    // other size they are left alone and the other ticked kinds go.
+    std::string lcdSkipped;
+    if (lcd->isChecked() && !version) lcdSkipped = LcdSkippedMessage(Gp2ExePath(), "exported");
 
-    bool everyKindExported = true;
-    if (modeler->isChecked()) {
-        WriteExchangeFile(kModelerKind);
-        ExportMod(Gp2ExePath().c_str());
-    }
-    if (positions->isChecked()) {
-        WriteExchangeFile(kLedKind);
-        ExportLeds(Gp2ExePath().c_str());
-    }
-    if (lcd->isChecked()) {
-        if (version) {
-            WriteExchangeFile(kLcdKind);
-            ExportLcd(Gp2ExePath().c_str(), *version);
-        } else {
-            ShowMessage(LcdSkippedMessage(Gp2ExePath(), "exported"));
-            everyKindExported = false;
-        }
+    struct Kind {
+        const ExportKind& kind;
+        QCheckBox* box;
+        double (*check)(const char*, int);
+        double (*run)(const char*, int);
+    };
+    const int index = version.value_or(0);
+    std::vector<Kind> kinds;
+    if (modeler->isChecked())
+        kinds.push_back({kModelerKind, modeler, [](const char* p, int) { return CheckExportMod(p); },
+                         [](const char* p, int) { return ExportMod(p); }});
+    if (positions->isChecked())
+        kinds.push_back({kLedKind, positions, [](const char* p, int) { return CheckExportLeds(p); },
+                         [](const char* p, int) { return ExportLeds(p); }});
+    if (lcd->isChecked() && version) kinds.push_back({kLcdKind, lcd, CheckExportLcd, ExportLcd});
+
+    // All or nothing across the ticked kinds: every table is checked, every
+    // exchange file written complete and every value passed by the engine's
+    // checks before gp2.exe is patched.
+    for (const Kind& k : kinds) CheckTable(k.kind, k.box);
+    for (const Kind& k : kinds) WriteExchangeFile(k.kind);
+    AddingToFailure(kNothingExported, [&] {
+        for (const Kind& k : kinds) k.check(Gp2ExePath().c_str(), index);
+    });
+    std::vector<const QCheckBox*> done;
+    for (const Kind& k : kinds) {
+        AddingToFailure(AlreadyExported(done), [&] { k.run(Gp2ExePath().c_str(), index); });
+        done.push_back(k.box);
     }
 
-    if (everyKindExported) ShowMessage("Values exported to GP2.EXE succefull");
+    ShowMessage(lcdSkipped.empty() ? std::string("Values exported to GP2.EXE succefull") : lcdSkipped);
     Close();
 }
 

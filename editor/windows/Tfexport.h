@@ -24,13 +24,16 @@ public:
     TButton* Button1;       // "Export", the default button
     TButton* Button2;       // "Cancel"
 
-    // The export. Before anything is written, every cell of every ticked
-    // kind must be an integer and every ticked table must hold its rows;
-    // otherwise it raises, nothing is written and the dialog stays open.
-    // For a gp2.exe of no known edition the LCD values are not exported and
-    // the user is told so. "Values exported to GP2.EXE succefull" comes only
-    // when every ticked kind was exported (also when none was ticked); then
-    // the dialog closes.
+    // The export, all or nothing across the ticked kinds: every cell of
+    // every ticked kind must be an integer and every ticked table must hold
+    // its rows; then every ticked exchange file is written and the engine
+    // checks every ticked kind; only then is gp2.exe patched, kind by kind.
+    // A failure before the patching raises with gp2.exe unchanged (the
+    // engine's refusals say so) and the dialog stays open. For a gp2.exe of
+    // no known edition the LCD values are left alone, the other ticked kinds
+    // are exported and the user is told so. "Values exported to GP2.EXE
+    // succefull" comes when every ticked kind was exported (also when none
+    // was ticked); then the dialog closes.
     void Button1Click(QObject* Sender);
     // Closes the dialog; nothing is written.
     void Button2Click(QObject* Sender);

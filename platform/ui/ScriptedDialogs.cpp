@@ -33,6 +33,12 @@ ScriptedDialogs& ScriptedDialogs::ExpectMessage(std::string text, std::function<
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectSomeMessage()
+{
+    expected_.push_back({Kind::Message, std::nullopt, false, std::nullopt, {}});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::ExpectQuestion(std::string text, bool answerYes,
                                                  std::function<void()> whileShown)
 {

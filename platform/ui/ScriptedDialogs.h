@@ -36,6 +36,8 @@ public:
 
     // whileShown runs while the box is up, before it is answered.
     ScriptedDialogs& ExpectMessage(std::string text, std::function<void()> whileShown = {});
+    // A message box of any text, which the test reads in History().
+    ScriptedDialogs& ExpectSomeMessage();
     ScriptedDialogs& ExpectQuestion(std::string text, bool answerYes,
                                     std::function<void()> whileShown = {});
     ScriptedDialogs& ExpectOpenFile(std::optional<std::string> answer);

@@ -22,7 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 using namespace Marlinde;
@@ -272,6 +276,72 @@ TEST_F(ExportTest, ACellThatIsNoIntegerStopsTheExportBeforeAnythingIsWritten)
     }
 }
 
+TEST_F(ExportTest, WhatTheEngineRefusesInAnyTickedKindStopsTheExportBeforeGp2ExeIsTouched)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SyntheticGame&)> spoil;
+        const char* saying;
+    };
+    const auto plainText = [](const SyntheticGame& game) {
+        int j = 0;
+        while (game.image.lcdTexts[static_cast<std::size_t>(j)].escaped) ++j;
+        return j;
+    };
+    const Case cases[] = {
+        {"an X of 255 on a text without escape byte",
+         [&](SyntheticGame& game) { SetRow(ItemStyle::Lcd, 12 + plainText(game), {"255", "1", "2", "3"}); },
+         "would be stored as 255"},
+        {"a text record without end",
+         [](SyntheticGame& game) {
+             const auto& text = game.image.lcdTexts[40];
+             std::fill_n(game.image.bytes.begin() + text.start, 30, std::uint8_t('A'));
+             game.Rewrite();
+         },
+         "has no end within 24 bytes"},
+        {"a write-protected gp2.exe", [](SyntheticGame& game) { ::chmod(game.exe.c_str(), 0444); },
+         "it is write-protected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SyntheticGame game = ImportGame(0);
+        for (const Edit& edit : OneEditPerKind()) Apply(edit);
+        c.spoil(game);
+        const std::string before = TestDirectory::ReadFile(game.exe);
+        dialogs.ExpectSomeMessage();
+        EXPECT_TRUE(Export(AllKinds()));
+        ASSERT_EQ(dialogs.Pending(), 0u);
+        const std::string shown = dialogs.History().back().text;
+        EXPECT_NE(shown.find(c.saying), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Nothing was exported: GP2.EXE was left as it was."), std::string::npos) << shown;
+        EXPECT_TRUE(TestDirectory::ReadFile(game.exe) == before);
+        ::chmod(game.exe.c_str(), 0644);
+    }
+}
+
+TEST_F(ExportTest, TheLcdOfAGp2ExeOfNoKnownSizeIsLeftAloneEvenBeforeAnyLcdValueIsThere)
+{
+    // Modeler and LED values from a project, no LCD values: an import can
+    // never give this gp2.exe any.
+    SyntheticGame game = MakeGame(dir.Path("GP2"), 0);
+    game.image.bytes.push_back(0);
+    game.Rewrite();
+    config->dir->SetText(game.directory);
+    FillTable(ItemStyle::Modeler, "7");
+    FillTable(ItemStyle::Led, "9");
+    for (const auto& m : game.image.modeler)
+        for (const auto* f : {&m.x, &m.y, &m.h, &m.w}) Put16(game.image, f->offset, 7);
+    for (const auto& l : game.image.leds)
+        for (const auto* f : {&l.x, &l.y}) Put16(game.image, f->offset, 9);
+    dialogs.ExpectMessage("\"" + game.exe + "\" is 5702938 bytes long, the size of no known GP2 edition, so the "
+                          "place of its LCD texts is unknown: the LCD screen data and texts were not exported.");
+
+    EXPECT_FALSE(Export(AllKinds()));
+
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(FileHolds(game.exe, game.image.bytes));
+}
+
 TEST_F(ExportTest, ATickedKindWithoutRowsIsRefusedAndNothingIsWritten)
 {
     const SyntheticGame game = MakeGame(dir.Path("GP2"), 0);
@@ -315,7 +385,8 @@ TEST_F(ExportTest, AGp2ExeThatCannotBeOpenedEndsTheExportWithoutTheSuccessMessag
         std::filesystem::remove(dir.Path("GP2/gp2.exe"));
         const std::string exe = "\"" + dir.Path("GP2/gp2.exe") + "\"";
         dialogs.ExpectMessage(lcdOnly ? "Cannot open " + exe + ": the LCD values were not exported"
-                                      : "Cannot open for reading and writing " + exe + ": No such file or directory");
+                                      : "Cannot open for reading and writing " + exe + ": No such file or directory"
+                                                  "\n\nNothing was exported: GP2.EXE was left as it was.");
 
         EXPECT_TRUE(Export(lcdOnly ? std::vector<QCheckBox*>{fexport->lcd} : std::vector<QCheckBox*>{fexport->modeler}));
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -76,4 +81,37 @@ TEST_F(GameVersionTest, NameMatchesWithoutRegardToCaseAndTheFileStaysAsItWas)
     EXPECT_EQ(std::filesystem::file_size(dir.Path("Game/gp2.exe")), 5707369u);
     EXPECT_EQ(std::filesystem::last_write_time(dir.Path("Game/gp2.exe")), before);
     EXPECT_EQ(TestDirectory::ReadFile(dir.Path("Game/gp2.exe")).substr(0, 2), "MZ");
+}
+
+TEST_F(GameVersionTest, OnlyARegularFileHasAVersionAndNothingElseIsWaitedFor)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.Path("fifo"));
+    ASSERT_EQ(::mkfifo(dir.Path("fifo/gp2.exe").c_str(), 0666), 0);
+    fs::create_directories(dir.Path("folder/gp2.exe"));
+    fs::create_directories(dir.Path("device"));
+    fs::create_symlink("/dev/zero", dir.Path("device/gp2.exe"));
+    MakeFile(dir.Path("real.exe"), 5702937);
+    fs::create_directories(dir.Path("link"));
+    fs::create_symlink(dir.Path("real.exe"), dir.Path("link/gp2.exe"));
+    for (const char* name : {"fifo", "folder", "device"}) {
+        SCOPED_TRACE(name);
+        // In a child, so that a look-up that waits fails the test instead of
+        // holding it up.
+        const std::string path = dir.Path(std::string(name) + "/gp2.exe");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) ::_exit(DetectGameVersion(path).has_value() ? 1 : 0);
+        int status = -1;
+        for (int waited = 0; waited < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++waited) ::usleep(10000);
+        if (!WIFEXITED(status)) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the look-up waited";
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a version was found";
+    }
+    // A link to a regular file is that file.
+    EXPECT_EQ(DetectGameVersion(dir.Path("link/gp2.exe")), GameVersion(0));
 }
