@@ -1,6 +1,6 @@
 // Any text read as a project file: reading never fails but for the marker
 // values, and a project read from it, written back into it, reads back
-// exactly.
+// exactly, however long its values.
 #include "model/KvzFile.h"
 
 #include "core/Exceptions.h"
@@ -8,19 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-bool FitsTheReadLimit(const KvzProject& p)
-{
-    // The profile functions see 2047 characters of a value; a value that
-    // grows beyond that when stored cannot read back whole.
-    for (const std::string* v : {&p.author.name, &p.author.mail, &p.author.date, &p.author.comments})
-        if (EncodeKvzAuthorText(*v).size() + 2 > 2047) return false;
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -40,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EIniFileException&) {
         return 0; // a cell holding a carriage return is refused
     }
-    if (FitsTheReadLimit(project) && !(ParseKvzText(written) == project)) std::abort();
+    if (!(ParseKvzText(written) == project)) std::abort();
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileWriter.h"
 #include "core/IniDocument.h"
 #include "core/StrUtils.h"
+#include "core/Windows1252.h"
 
 namespace {
 
@@ -17,27 +19,68 @@ constexpr const char* ModelerSections[4] = {"MOD X", "MOD Y", "MOD H", "MOD W"};
 constexpr const char* LcdSections[4] = {"LCD X", "LCD Y", "LCD X'", "LCD Y'"};
 constexpr const char* AuthorSection = "Author";
 
-std::string ReadValue(const IniDocument& doc, std::string_view section, std::string_view key)
+// The encoding of a project file: Windows-1252, as the Windows tools write
+// it, unless a text needs UTF-8.
+enum class KvzEncoding { Windows1252, Utf8 };
+
+// A file that is UTF-8 throughout is read as UTF-8, any other in
+// Windows-1252; the text comes out in UTF-8.
+KvzEncoding DecodeKvzBytes(std::string_view bytes, std::string& text)
+{
+    if (IsUtf8(bytes)) {
+        text.assign(bytes);
+        return KvzEncoding::Utf8;
+    }
+    text = Windows1252ToUtf8(bytes);
+    return KvzEncoding::Windows1252;
+}
+
+// How long a value is in the file: a byte a character in Windows-1252.
+std::size_t StoredLength(std::string_view value, KvzEncoding encoding)
+{
+    return encoding == KvzEncoding::Windows1252 ? Utf8Length(value) : value.size();
+}
+
+// A value longer than the profile functions see ends in this pair when this
+// program wrote it, which tells the reader to take it whole. The Windows
+// tools never see the pair: they cut the value before it.
+constexpr std::string_view WholeValueMark = "\x10.";
+
+std::string ReadValue(const IniDocument& doc, std::string_view section, std::string_view key, KvzEncoding encoding)
 {
     std::string v = doc.Read(section, key, "0");
-    if (v.size() > MaxValueLength) v.resize(MaxValueLength);
+    if (StoredLength(v, encoding) <= MaxValueLength) return v;
+    if (v.ends_with(WholeValueMark)) {
+        v.resize(v.size() - WholeValueMark.size());
+        return v;
+    }
+    // Written by another program: as much as the profile functions see.
+    if (encoding == KvzEncoding::Utf8) return std::string(Utf8Prefix(v, MaxValueLength));
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < v.size(); ++end)
+        if ((static_cast<unsigned char>(v[end]) & 0xC0) != 0x80 && chars++ == MaxValueLength) break;
+    v.resize(end);
     return v;
 }
 
 template <std::size_t Cells>
 void ReadTable(const IniDocument& doc, const char* const (&sections)[Cells], int rows,
-               std::vector<std::array<std::string, Cells>>& table)
+               std::vector<std::array<std::string, Cells>>& table, KvzEncoding encoding)
 {
     table.assign(static_cast<std::size_t>(rows), {});
     for (std::size_t cell = 0; cell < Cells; ++cell)
         for (int i = 0; i < rows; ++i)
-            table[static_cast<std::size_t>(i)][cell] = ReadValue(doc, sections[cell], IntToStr(i));
+            table[static_cast<std::size_t>(i)][cell] = ReadValue(doc, sections[cell], IntToStr(i), encoding);
 }
 
 // The text that reads back as value: enclosed in one more pair of quotes when
-// the reader would otherwise trim it or take a pair of quotes away.
-std::string Protected(std::string_view value)
+// the reader would otherwise trim it or take a pair of quotes away, and
+// marked when it is longer than the profile functions see.
+std::string Protected(std::string_view text, KvzEncoding encoding)
 {
+    std::string marked(text);
+    if (StoredLength(marked, encoding) > MaxValueLength) marked += WholeValueMark;
+    const std::string_view value = marked;
     if (value.empty()) return {};
     const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     const bool enclosed =
@@ -49,21 +92,43 @@ std::string Protected(std::string_view value)
     return quoted;
 }
 
-void WriteCell(IniDocument& doc, std::string_view section, int key, const std::string& value, const std::string& name)
+void WriteCell(IniDocument& doc, std::string_view section, int key, const std::string& value, const std::string& name,
+               KvzEncoding encoding)
 {
     if (value.find_first_of("\r\n") != std::string::npos)
         throw EIniFileException("Unable to write to " + name + ": the value of key " + IntToStr(key) +
                                 " in section " + std::string(section) + " holds a line break");
-    doc.Write(section, IntToStr(key), Protected(value));
+    doc.Write(section, IntToStr(key), Protected(value, encoding));
 }
 
 template <std::size_t Cells>
 void WriteTable(IniDocument& doc, const char* const (&sections)[Cells],
-                const std::vector<std::array<std::string, Cells>>& table, const std::string& name)
+                const std::vector<std::array<std::string, Cells>>& table, const std::string& name,
+                KvzEncoding encoding)
 {
     for (std::size_t cell = 0; cell < Cells; ++cell)
         for (std::size_t i = 0; i < table.size(); ++i)
-            WriteCell(doc, sections[cell], static_cast<int>(i), table[i][cell], name);
+            WriteCell(doc, sections[cell], static_cast<int>(i), table[i][cell], name, encoding);
+}
+
+// Windows-1252 when the file's other lines and every text of the project
+// have their bytes there, UTF-8 otherwise.
+KvzEncoding EncodingFor(std::string_view text, const KvzProject& project, bool withAuthor)
+{
+    const auto fits = [](std::string_view t) { return Utf8ToWindows1252(t).has_value(); };
+    if (!fits(text)) return KvzEncoding::Utf8;
+    const auto tableFits = [&](const auto& table) {
+        for (const auto& row : table)
+            for (const std::string& cell : row)
+                if (!fits(cell)) return false;
+        return true;
+    };
+    if (!tableFits(project.leds) || !tableFits(project.modeler) || !tableFits(project.lcd)) return KvzEncoding::Utf8;
+    if (withAuthor)
+        for (const std::string* t : {&project.author.name, &project.author.mail, &project.author.date,
+                                     &project.author.comments})
+            if (!fits(*t)) return KvzEncoding::Utf8;
+    return KvzEncoding::Windows1252;
 }
 
 void CheckFilled(const KvzProject& project)
@@ -153,17 +218,20 @@ std::string DecodeKvzAuthorText(std::string_view stored)
     return out;
 }
 
-KvzProject ParseKvzText(std::string_view text)
+KvzProject ParseKvzText(std::string_view bytes)
 {
-    const IniDocument doc(text);
+    std::string text;
+    const KvzEncoding encoding = DecodeKvzBytes(bytes, text);
+    const IniDocument doc(std::move(text));
     KvzProject project;
-    ReadTable(doc, LedSections, kLedItemCount, project.leds);
-    ReadTable(doc, ModelerSections, kModelerItemCount, project.modeler);
-    ReadTable(doc, LcdSections, kLcdItemCount, project.lcd);
-    project.author.name = DecodeKvzAuthorText(ReadValue(doc, AuthorSection, "NAME"));
-    project.author.mail = DecodeKvzAuthorText(ReadValue(doc, AuthorSection, "MAIL"));
-    project.author.date = DecodeKvzAuthorText(ReadValue(doc, AuthorSection, "DATE"));
-    project.author.comments = DecodeKvzAuthorText(ReadValue(doc, AuthorSection, "Comments"));
+    ReadTable(doc, LedSections, kLedItemCount, project.leds, encoding);
+    ReadTable(doc, ModelerSections, kModelerItemCount, project.modeler, encoding);
+    ReadTable(doc, LcdSections, kLcdItemCount, project.lcd, encoding);
+    const auto author = [&](const char* key) { return DecodeKvzAuthorText(ReadValue(doc, AuthorSection, key, encoding)); };
+    project.author.name = author("NAME");
+    project.author.mail = author("MAIL");
+    project.author.date = author("DATE");
+    project.author.comments = author("Comments");
     return project;
 }
 
@@ -212,17 +280,24 @@ std::string UpdateKvzText(std::string_view existingText, const KvzProject& proje
                           const std::string& name)
 {
     CheckFilled(project);
-    IniDocument doc(existingText);
-    WriteTable(doc, LedSections, project.leds, name);
-    WriteTable(doc, ModelerSections, project.modeler, name);
-    WriteTable(doc, LcdSections, project.lcd, name);
+    std::string text;
+    DecodeKvzBytes(existingText, text);
+    const KvzEncoding encoding = EncodingFor(text, project, withAuthor);
+    IniDocument doc(std::move(text));
+    WriteTable(doc, LedSections, project.leds, name, encoding);
+    WriteTable(doc, ModelerSections, project.modeler, name, encoding);
+    WriteTable(doc, LcdSections, project.lcd, name, encoding);
     if (withAuthor) {
-        doc.Write(AuthorSection, "NAME", Protected(EncodeKvzAuthorText(project.author.name)));
-        doc.Write(AuthorSection, "MAIL", Protected(EncodeKvzAuthorText(project.author.mail)));
-        doc.Write(AuthorSection, "DATE", Protected(EncodeKvzAuthorText(project.author.date)));
-        doc.Write(AuthorSection, "Comments", Protected(EncodeKvzAuthorText(project.author.comments)));
+        const auto author = [&](const char* key, const std::string& value) {
+            doc.Write(AuthorSection, key, Protected(EncodeKvzAuthorText(value), encoding));
+        };
+        author("NAME", project.author.name);
+        author("MAIL", project.author.mail);
+        author("DATE", project.author.date);
+        author("Comments", project.author.comments);
     }
-    return doc.Text();
+    if (encoding == KvzEncoding::Utf8) return doc.Text();
+    return *Utf8ToWindows1252(doc.Text());
 }
 
 void WriteKvzFile(const std::string& path, const KvzProject& project) { Write(path, project, true); }

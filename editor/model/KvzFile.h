@@ -13,6 +13,11 @@
 // and replaces the file as a whole (temporary file and rename), so a failed
 // write leaves the old file as it was.
 //
+// Texts: a file that is UTF-8 throughout is read as UTF-8, any other as
+// Windows-1252, the code page of the Windows tools that share these files.
+// A file is written in Windows-1252 when all its texts have their bytes
+// there, and in UTF-8 otherwise.
+//
 // How values are stored so that each reads back exactly as written:
 // - A value that begins or ends with a blank or a control character, or that
 //   is enclosed in a pair of quotes ("..." or '...'), is written inside one
@@ -23,6 +28,11 @@
 //   as DLE DLE. No other byte changes, so an author value without a DLE, as
 //   every file written without this rule has, reads exactly as it stands.
 // - A table cell holding a line break is refused: it would add a line.
+// - The profile functions see at most 2047 characters of a value (a byte a
+//   character in Windows-1252), and a longer value from another program
+//   reads cut there. A value this program stores longer than that ends in
+//   the pair DLE '.', which the reader removes, taking the value whole; the
+//   Windows tools cut the value before the pair.
 #include "model/ItemCatalogue.h"
 
 #include <array>

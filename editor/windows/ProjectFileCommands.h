@@ -2,23 +2,11 @@
 // What the project commands of the main window do between the project file
 // and the windows: the three item tables, the editor's markers, the tool
 // buttons and the author dialog kvzinfo.
-//
-// Texts: the project file holds bytes, the windows hold Qt texts, and every
-// std::string of the windows is UTF-8. The save writes those UTF-8 bytes
-// as they are. The load takes a value as UTF-8 when it is valid UTF-8 and
-// otherwise as Latin-1, the single-byte text of older files, so that no
-// character of such a file is lost; a character cut off at the end of a
-// long value (the reader keeps the first 2047 bytes of a value) is
-// dropped when the rest reads as UTF-8 text.
+// Every text is UTF-8 on both sides; the project file's own encoding is
+// the reader's and the writer's business.
 #include "model/KvzFile.h"
 
-#include <string>
-#include <string_view>
-
 namespace Marlinde {
-
-// A value of a project file as the windows' UTF-8 text (see above).
-std::string ProjectFileText(std::string_view bytes);
 
 // The three tables and the four author fields. Raises Exception "There is
 // nothing to save: ..." when a table is not filled (before any import or

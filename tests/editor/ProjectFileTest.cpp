@@ -514,22 +514,6 @@ TEST_F(ProjectFileTest, TextsBeyondAsciiComeBackAndOlderSingleByteFilesRead)
     EXPECT_EQ(shown[3], "caf\u00e9");
 }
 
-TEST(ProjectFileText, IsUtf8WhenTheBytesAreUtf8AndLatin1Otherwise)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"plain", "plain"},
-        {"", ""},
-        {"Zo\xC3\xAB", "Zo\u00eb"},                           // UTF-8
-        {"\xF0\x9F\x8F\x8E!", "\U0001F3CE!"},                  // four bytes
-        {"Zo\xEB", "Zo\u00eb"},                               // Latin-1
-        {"caf\xE9", "caf\u00e9"},                             // Latin-1 ending in what would begin a character
-        {"\xC0\xAF", "\u00c0\u00af"},                         // an overlong form is no UTF-8
-        {"\xED\xA0\x80", "\u00ed\u00a0\u0080"},               // nor a surrogate
-        {"\xC3\xAB and \xE2\x82", "\u00eb and "},             // UTF-8 cut off at the end of a long value
-    };
-    for (const auto& [bytes, text] : cases) EXPECT_EQ(ProjectFileText(bytes), text) << bytes;
-}
-
 // ---- a new run -----------------------------------------------------------------------------
 
 TEST_F(ProjectFileTest, ALayoutDraggedTypedSavedAndReopenedInANewRunComesBackIdentical)

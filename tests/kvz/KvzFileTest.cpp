@@ -135,12 +135,44 @@ TEST_F(KvzFileTest, FileWithoutAuthorSectionReadsZeroAuthorFields)
     EXPECT_EQ(ReadKvzFile(path).author, (KvzAuthor{"0", "0", "0", "0"}));
 }
 
-TEST_F(KvzFileTest, LongValueReadsBackCutTo2047Characters)
+TEST_F(KvzFileTest, EveryValueThisProgramWritesReadsBackWhole)
 {
-    KvzProject p = SampleProject();
-    p.author.comments = std::string(3000, 'c');
-    WriteKvzFile(path, p);
-    EXPECT_EQ(ReadKvzFile(path).author.comments, std::string(2047, 'c'));
+    std::string lines;
+    for (int i = 0; i < 600; ++i) lines += (i ? "\n" : "") + std::string("ab");
+    struct Case {
+        const char* what;
+        std::string comments;
+    } cases[] = {
+        {"3000 characters", std::string(3000, 'c')},
+        {"1100 letters of two UTF-8 bytes", [] { std::string t; for (int i = 0; i < 1100; ++i) t += "\u00e9"; return t; }()},
+        {"1800 characters in 600 lines", lines},
+        {"beyond Windows-1252", [] { std::string t; for (int i = 0; i < 1500; ++i) t += "\u6f22"; return t; }()},
+        {"2047 characters", std::string(2047, 'x')},
+        {"ending in an escaped DLE and a point", std::string(2100, 'y') + "\x10."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KvzProject p = SampleProject();
+        p.author.comments = c.comments;
+        p.lcd[3][1] = std::string(2500, '7');
+        WriteKvzFile(path, p);
+        EXPECT_EQ(ReadKvzFile(path), p);
+        // and again after a second save over the same file
+        WriteKvzFile(path, ReadKvzFile(path));
+        EXPECT_EQ(ReadKvzFile(path), p);
+    }
+}
+
+TEST_F(KvzFileTest, ALongValueOfAnotherProgramReadsCutAt2047Characters)
+{
+    // Windows-1252: a byte a character, as the Windows tools count.
+    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nComments=\xE9" + std::string(2999, 'c') + "\r\n");
+    EXPECT_EQ(ReadKvzFile(path).author.comments, "\u00e9" + std::string(2046, 'c'));
+    // UTF-8 from elsewhere: the bytes the buffer holds, never half a character.
+    std::string utf8;
+    for (int i = 0; i < 1500; ++i) utf8 += "\u00e9";
+    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nNAME=" + utf8 + "\r\n");
+    EXPECT_EQ(ReadKvzFile(path).author.name, utf8.substr(0, 2046));
 }
 
 TEST_F(KvzFileTest, BareNameLivesInTheWindowsDirectoryAndNamesIgnoreCase)
@@ -168,6 +200,77 @@ TEST_F(KvzFileTest, SavingOverAFileKeepsEveryLineItDoesNotOwn)
     EXPECT_NE(text.find("[Author]\r\nNAME=Ann Author\r\nWebsite=keep\r\nMAIL="), std::string::npos);
     EXPECT_EQ(Count(text, "[Leds X]"), 1u);
     EXPECT_EQ(ReadKvzFile(path), p);
+}
+
+TEST_F(KvzFileTest, AFileThatIsNotUtf8ReadsAsWindows1252)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {"Zo\xC3\xAB", "Zo\u00eb"},                                   // UTF-8
+        {"\xF0\x9F\x8F\x8E!", "\U0001F3CE!"},                          // four bytes
+        {"Zo\xEB", "Zo\u00eb"},                                       // Windows-1252
+        {"caf\xE9", "caf\u00e9"},                                     // ending in what would begin a character
+        {"\x92\x93\x94\x80\x85\x9C", "\u2019\u201c\u201d\u20ac\u2026\u0153"}, // the code page's own 0x80 to 0x9F
+        {"\x81\x8D\x8F\x90\x9D", "\u0081\u008d\u008f\u0090\u009d"},   // the five it leaves undefined
+        {"\xC0\xAF", "\u00c0\u00af"},                                 // an overlong form is no UTF-8
+        {"\xED\xA0\x80", "\u00ed\u00a0\u20ac"},                       // nor a surrogate
+        {"\xC3\xAB and \xE2\x82", "\u00c3\u00ab and \u00e2\u201a"},   // nor a character cut off
+    };
+    for (const auto& [bytes, text] : cases) {
+        SCOPED_TRACE(bytes);
+        TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nNAME=" + bytes + "\r\n");
+        EXPECT_EQ(ReadKvzFile(path).author.name, text);
+    }
+    // One byte that is no UTF-8 makes the whole file Windows-1252.
+    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nNAME=Zo\xC3\xAB\r\nMAIL=\xE9\r\n");
+    EXPECT_EQ(ReadKvzFile(path).author.name, "Zo\u00c3\u00ab");
+}
+
+TEST_F(KvzFileTest, TextsThatFitWindows1252AreWrittenInIt)
+{
+    KvzProject p = SampleProject();
+    p.author = {"Zo\u00eb \u2019Brien", "z@example.org", "1er ao\u00fbt", "\u20ac 5\u2026 \u0153uvre"};
+    WriteKvzFile(path, p);
+    const std::string bytes = TestDirectory::ReadFile(path);
+    EXPECT_EQ(Count(bytes, "NAME=Zo\xEB \x92" "Brien\r\n"), 1u);
+    EXPECT_EQ(Count(bytes, "Comments=\x80 5\x85 \x9Cuvre\r\n"), 1u);
+    EXPECT_EQ(ReadKvzFile(path), p);
+
+    // A text beyond it makes the file UTF-8, the lines of others included.
+    TestDirectory::WriteFile(path, "; Caf\xE9 \x93notes\x94\r\n[Leds X]\r\n0=1\r\n");
+    p.author.mail = "\u6f22@example.org";
+    WriteKvzFile(path, p);
+    const std::string utf8 = TestDirectory::ReadFile(path);
+    EXPECT_EQ(utf8.rfind("; Caf\u00e9 \u201cnotes\u201d\r\n", 0), 0u);
+    EXPECT_EQ(Count(utf8, "NAME=Zo\u00eb \u2019Brien\r\n"), 1u);
+    EXPECT_EQ(ReadKvzFile(path), p);
+}
+
+TEST_F(KvzFileTest, AFileOfTheWindowsToolsSavedOverItselfKeepsItsBytes)
+{
+    const std::string author = "[Author]\r\nname=Zo\xEB \x92O\x81\r\nMAIL=a\x9D@b\r\nDATE=1er ao\xFBt\r\n"
+                               "Comments=\x93" "Caf\xE9\x94 \x80 5\x85\r\n";
+    std::string file = author + "[Mine]\r\nnote=\xE0 garder\r\n";
+    for (const char* s : {"Leds X", "Leds Y"}) {
+        file += "[" + std::string(s) + "]\r\n";
+        for (int i = 0; i < kLedItemCount; ++i) file += IntToStr(i) + "=" + IntToStr(i * 3) + "\r\n";
+    }
+    TestDirectory::WriteFile(path, file);
+    WriteKvzFile(path, ReadKvzFile(path));
+    const std::string saved = TestDirectory::ReadFile(path);
+    // Every line that was there stands as it stood; the missing sections
+    // follow.
+    EXPECT_EQ(saved.substr(0, file.size()), file);
+    EXPECT_EQ(ReadKvzFile(path).author.comments, "\u201cCaf\u00e9\u201d \u20ac 5\u2026");
+}
+
+TEST_F(KvzFileTest, SavingKeepsTheLetterCaseOfKeysAlreadyThere)
+{
+    TestDirectory::WriteFile(path, "[author]\r\nname=old\r\nMail=old\r\n[leds x]\r\n0=5\r\n");
+    WriteKvzFile(path, SampleProject());
+    const std::string text = TestDirectory::ReadFile(path);
+    EXPECT_EQ(text.rfind("[author]\r\nname=Ann Author\r\nMail=ann@example.org\r\nDATE=12/05/1999\r\n", 0), 0u);
+    EXPECT_EQ(ReadKvzFile(path), SampleProject());
 }
 
 TEST_F(KvzFileTest, ValueSectionsOnlyKeepTheFilesAuthorSection)
