@@ -1,6 +1,9 @@
 #include "ui/TImage.h"
 
 #include "core/Exceptions.h"
+#include "core/FileWriter.h"
+
+#include <QBuffer>
 
 #include <QPainter>
 
@@ -23,8 +26,13 @@ void TImage::LoadFromFile(const std::string& path)
 
 void TImage::SaveToFile(const std::string& path) const
 {
-    if (!picture_.save(QString::fromStdString(path), "BMP"))
-        throw EInOutError("Cannot write picture " + path);
+    // Made whole in memory, then written like every other file, so a
+    // failure or a kill never leaves the file cut short.
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture_.save(&buffer, "BMP")) throw EInOutError("Cannot write picture " + path);
+    WriteFileAtomically(FollowLinks(path), std::string_view(bitmap.constData(), static_cast<std::size_t>(bitmap.size())));
 }
 
 void TImage::SetAutoSize(bool autoSize)

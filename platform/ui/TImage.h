@@ -14,7 +14,8 @@ public:
     void SetPicture(const QPixmap& picture);
     // Raises EInOutError when the file cannot be read as a picture.
     void LoadFromFile(const std::string& path);
-    // Raises EInOutError when the file cannot be written.
+    // As a Windows bitmap, through the whole-file writer. Raises EInOutError
+    // when the file cannot be written, leaving it as it was.
     void SaveToFile(const std::string& path) const;
 
     bool AutoSize() const { return autoSize_; }

@@ -3,6 +3,8 @@
 // taken from the picture in memory at every zoom, whatever "tmp.bmp" holds.
 #include "ViewTest.h"
 
+#include "support/FileSizeLimit.h"
+#include "support/TestDirectory.h"
 #include "ui/TButton.h"
 #include "ui/TListView.h"
 #include "windows/Tpreviewcpn.h"
@@ -152,6 +154,25 @@ TEST_F(PreviewTest, APreviewLeavesTheEditorsWholePictureInTmpBmp)
     const QImage saved("tmp.bmp");
     ASSERT_EQ(saved.size(), QSize(640, 480));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), CockpitPicture().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PreviewTest, AFailedWriteOfTmpBmpLeavesTheOldOneWhole)
+{
+    QImage old(64, 48, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    ASSERT_TRUE(old.save("tmp.bmp", "BMP"));
+    const std::string before = TestDirectory::ReadFile("tmp.bmp");
+    editor->Image1->SetPicture(CockpitPicture());
+    FillWithRow(1, {"5", "6", "7", "8"});
+    {
+        // A full disk half way through the new bitmap.
+        FileSizeLimit limit(before.size() + 1000);
+        WhileOpen([] {
+            ClickRow(1);
+            ExpectShows(6, 5, 8, 7);
+        });
+    }
+    EXPECT_TRUE(TestDirectory::ReadFile("tmp.bmp") == before);
 }
 
 TEST_F(PreviewTest, AStaleTmpBmpIsNeverShown)
