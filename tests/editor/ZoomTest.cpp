@@ -1,7 +1,7 @@
 // Zoom in and out: the arithmetic, the exact geometry of the picture, the
 // editor window and every item marker, the navigator switched off while
-// zoomed, the limit, and the tables in picture coordinates whatever the
-// zoom.
+// zoomed, the limit, the tables in picture coordinates whatever the zoom,
+// and the main window's client area scrolling over a zoomed editor window.
 #include "ViewTest.h"
 
 #include "model/Zoom.h"
@@ -12,8 +12,14 @@
 #include "windows/PlaceShapes.h"
 #include "windows/Tnav.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -241,4 +247,105 @@ TEST_F(ZoomTest, MarkersPlacedFromTheTablesWhileZoomedFollowTheZoom)
     ZoomOut();
     EXPECT_EQ(editor->Marker(ItemStyle::Led, 6)->geometry(), QRect(6, -5, 13, 12));
     EXPECT_EQ(editor->Marker(ItemStyle::Modeler, 21)->geometry(), QRect(21, 20, 11, 9));
+}
+
+namespace {
+
+class ZoomScrollTest : public ZoomTest {
+protected:
+    // A main window whose client area holds the editor window at 100
+    // percent, with a window manager that maximises it or with none.
+    ZoomScrollTest()
+    {
+        main->setWindowState(Qt::WindowNoState);
+        main->setGeometry(0, 0, 1000, 800);
+        EXPECT_TRUE(QTest::qWaitFor([] { return main->size() == QSize(1000, 800); }));
+        QApplication::processEvents();
+    }
+    static QMdiArea* ClientArea() { return main->ClientArea; }
+    static void ScrollToTheEnd(QAbstractScrollArea* area)
+    {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    // Under a real X server the screen as a user sees it, saved into the
+    // folder that MARLINDE_SCREENSHOTS names, if any.
+    static void Screenshot(const char* name)
+    {
+        const QString folder = qEnvironmentVariable("MARLINDE_SCREENSHOTS");
+        if (folder.isEmpty() || QGuiApplication::platformName() != "xcb") return;
+        QApplication::processEvents();
+        QTest::qWait(200);
+        QDir().mkpath(folder);
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        EXPECT_TRUE(screen.save(folder + "/" + name + ".png"));
+    }
+    // Whether a press at this point of the marker reaches it.
+    static bool Reachable(const TShape* marker, QPoint at)
+    {
+        return main->childAt(InMain(marker, at)) == marker;
+    }
+};
+
+} // namespace
+
+TEST_F(ZoomScrollTest, TheClientAreaScrollsToTheFarCornerOfAZoomedEditorWhereAMarkerCanBeDragged)
+{
+    // help6 near the picture's bottom right corner.
+    Fill(ItemStyle::Led, [](int row) { return std::vector<std::string>{row == 5 ? "600" : "20", row == 5 ? "460" : "20"}; });
+    PlaceShapes(ItemStyle::Led);
+    QApplication::processEvents();
+    EXPECT_FALSE(ClientArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(ClientArea()->verticalScrollBar()->isVisible());
+    Screenshot("zoom-100");
+
+    ZoomIn();
+    ZoomIn();
+    QApplication::processEvents();
+    TShape* help6 = editor->help6;
+    ASSERT_EQ(help6->geometry(), QRect(2400, 1840, 52, 48));
+    EXPECT_TRUE(ClientArea()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(ClientArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Reachable(help6, {1, 1}));
+    Screenshot("zoom-400-top-left");
+
+    // At the end of both bars the editor window's far corner is the
+    // client area's; the editor's own scroll box then shows the rest of the
+    // picture, which its frame and caption hide.
+    ScrollToTheEnd(ClientArea());
+    const QRect frame = editor->Frame()->geometry();
+    const QSize viewport = ClientArea()->viewport()->size();
+    EXPECT_EQ(frame.bottomRight(), QPoint(viewport.width() - 1, viewport.height() - 1));
+    EXPECT_EQ(frame.size(), QSize(2560, 1920));
+    ScrollToTheEnd(editor->ScrollBox1);
+    ASSERT_TRUE(Reachable(help6, {1, 1}));
+    ASSERT_TRUE(Reachable(help6, {51, 47}));
+    Screenshot("zoom-400-far-corner");
+
+    QTest::mousePress(MainWindow(), Qt::LeftButton, {}, InMain(help6, {1, 1}));
+    QTest::mouseEvent(QTest::MouseMove, MainWindow(), Qt::NoButton, {}, InMain(editor->ScrollBox1->Canvas(), {2360, 1820}));
+    QTest::mouseRelease(MainWindow(), Qt::LeftButton, {}, InMain(editor->ScrollBox1->Canvas(), {2360, 1820}));
+    EXPECT_EQ(help6->pos(), QPoint(2360, 1820));
+    EXPECT_EQ(Cells(ItemStyle::Led)[5], (std::vector<std::string>{"590", "455"}));
+    EXPECT_EQ(main->XPosPanel->Text(), "590");
+    EXPECT_EQ(main->YPosPanel->Text(), "455");
+    Screenshot("zoom-400-far-corner-dragged");
+}
+
+TEST_F(ZoomScrollTest, ZoomingOutWhileScrolledBringsTheEditorBackIntoView)
+{
+    ZoomIn();
+    ZoomIn();
+    QApplication::processEvents();
+    ScrollToTheEnd(ClientArea());
+    ASSERT_LT(editor->Frame()->x(), 0);
+
+    ZoomOut();
+    ZoomOut();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->Frame()->pos(), QPoint(0, 0));
+    EXPECT_FALSE(ClientArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(ClientArea()->verticalScrollBar()->isVisible());
+    Screenshot("zoom-back-to-100");
 }
