@@ -1,7 +1,8 @@
 // Zoom in and out: the arithmetic, the exact geometry of the picture, the
 // editor window and every item marker, the navigator switched off while
-// zoomed, the limit, the tables in picture coordinates whatever the zoom,
-// and the main window's client area scrolling over a zoomed editor window.
+// zoomed, the limits (no zoom in that a widget could not hold), the tables
+// in picture coordinates whatever the zoom, and the main window's client
+// area scrolling over a zoomed editor window.
 #include "ViewTest.h"
 
 #include "model/Zoom.h"
@@ -20,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +251,124 @@ TEST_F(ZoomTest, MarkersPlacedFromTheTablesWhileZoomedFollowTheZoom)
     EXPECT_EQ(editor->Marker(ItemStyle::Led, 6)->geometry(), QRect(6, -5, 13, 12));
     EXPECT_EQ(editor->Marker(ItemStyle::Modeler, 21)->geometry(), QRect(21, 20, 11, 9));
 }
+
+TEST_F(ZoomTest, AZoomInThatWouldLeaveWhatAWidgetHoldsIsRefusedSoThatZoomingOutRestoresExactly)
+{
+    // A picture and markers far larger than the game's: at 800 percent the
+    // picture is 16800 wide, and one more doubling would pass 32767.
+    editor->Image1->SetPicture(CockpitPicture(2100, 1500));
+    editor->help1->SetBounds(3000, 2500, 13, 12);
+    editor->mreal->SetBounds(-3000, -2500, 57, 49);
+    const View start = Snapshot();
+    ASSERT_EQ(start.picture, QSize(2100, 1500));
+
+    for (const char* level : {"200", "400", "800"}) {
+        ZoomIn();
+        ASSERT_EQ(Zoom(), level);
+    }
+    const View at800 = Snapshot();
+    const QSize outer = EditorOuterSize();
+    EXPECT_EQ(at800, Doubled(Doubled(Doubled(start))));
+    EXPECT_EQ(outer, QSize(16800, 12000));
+
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "800");
+    EXPECT_EQ(Snapshot(), at800);
+    EXPECT_EQ(EditorOuterSize(), outer);
+    ExpectNavigator(false);
+
+    for (const char* level : {"400", "200", "100"}) {
+        ZoomOut();
+        EXPECT_EQ(Zoom(), level);
+    }
+    EXPECT_EQ(Snapshot(), start);
+    EXPECT_EQ(editor->help1->geometry(), QRect(3000, 2500, 13, 12));
+    EXPECT_EQ(editor->mreal->geometry(), QRect(-3000, -2500, 57, 49));
+    ExpectNavigator(true);
+}
+
+namespace {
+
+// One value that a zoom in doubles; a position is checked on its negative
+// side as well.
+struct DoubledValue {
+    const char* what;
+    int sign;
+    std::function<void(int value)> set;
+    std::function<int()> get;
+};
+
+// Doubled, 16383 gives 32766, which a widget holds; 16384 gives 32768,
+// which it does not.
+constexpr int kLargestDoublable = 16383;
+
+void PrintTo(const DoubledValue& value, std::ostream* out)
+{
+    *out << value.what;
+}
+
+class ZoomLimitTest : public ZoomTest, public ::testing::WithParamInterface<DoubledValue> {};
+
+QPixmap PlainPicture(int width, int height)
+{
+    QPixmap picture(width, height);
+    picture.fill(Qt::darkGray);
+    return picture;
+}
+
+} // namespace
+
+TEST_P(ZoomLimitTest, EveryDoubledPositionAndSizeCounts)
+{
+    const DoubledValue& value = GetParam();
+
+    value.set(value.sign * (kLargestDoublable + 1));
+    const View refused = Snapshot();
+    const QSize outer = EditorOuterSize();
+    const QString label = nav->Label6->text();
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "100");
+    EXPECT_EQ(Snapshot(), refused);
+    EXPECT_EQ(EditorOuterSize(), outer);
+    // The navigator is not switched off either.
+    EXPECT_TRUE(nav->isEnabled());
+    EXPECT_TRUE(nav->isVisible());
+    EXPECT_EQ(nav->Label6->text(), label);
+
+    value.set(value.sign * kLargestDoublable);
+    const View start = Snapshot();
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "200");
+    EXPECT_EQ(value.get(), value.sign * 2 * kLargestDoublable);
+    EXPECT_EQ(Snapshot(), Doubled(start));
+    ZoomOut();
+    EXPECT_EQ(Snapshot(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureAndMarkers, ZoomLimitTest,
+    ::testing::Values(
+        DoubledValue{"PictureWidth", 1, [](int v) { editor->Image1->SetPicture(PlainPicture(v, 480)); },
+                     [] { return editor->Image1->width(); }},
+        DoubledValue{"PictureHeight", 1, [](int v) { editor->Image1->SetPicture(PlainPicture(640, v)); },
+                     [] { return editor->Image1->height(); }},
+        DoubledValue{"LcdMarkerLeft", 1, [](int v) { editor->lcdshp->SetLeft(v); },
+                     [] { return editor->lcdshp->Left(); }},
+        DoubledValue{"HiddenLedMarkerTop", 1,
+                     [](int v) {
+                         editor->help7->hide();
+                         editor->help7->SetTop(v);
+                     },
+                     [] { return editor->help7->Top(); }},
+        DoubledValue{"ModelerMarkerWidth", 1, [](int v) { editor->mreal->SetWidth(v); },
+                     [] { return editor->mreal->Width(); }},
+        DoubledValue{"GaugeMarkerHeight", 1, [](int v) { editor->damage->SetHeight(v); },
+                     [] { return editor->damage->Height(); }},
+        DoubledValue{"NegativeLeft", -1, [](int v) { editor->mflag->SetLeft(v); },
+                     [] { return editor->mflag->Left(); }},
+        DoubledValue{"NegativeTop", -1, [](int v) { editor->det3->SetTop(v); },
+                     [] { return editor->det3->Top(); }}),
+    [](const ::testing::TestParamInfo<DoubledValue>& info) { return std::string(info.param.what); });
 
 namespace {
 
