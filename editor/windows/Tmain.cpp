@@ -99,6 +99,10 @@ Tmain::Tmain()
     ClientArea = new QMdiArea(this);
     ClientArea->setObjectName("ClientArea");
     ClientArea->setBackground(QApplication::palette().brush(QPalette::Dark));
+    // A zoomed editor window is larger than the client area: scroll bars
+    // bring every part of it into view.
+    ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(ClientArea);
     BuildStatusBar();
     BuildMenu();

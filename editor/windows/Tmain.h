@@ -59,7 +59,8 @@ public:
     QFrame* ToolButton11;        // separator
     QCheckBox* CheckBox1;        // "Grided mask"
 
-    // The client area in which the editor window lives.
+    // The client area in which the editor window lives; it shows scroll
+    // bars when the window extends past it.
     QMdiArea* ClientArea;
 
     QMenuBar* MainMenu1;

@@ -10,7 +10,6 @@
 #include "ui/TScrollBox.h"
 #include "ui/TShape.h"
 #include "ui/TStatusBar.h"
-#include "ui/WidgetLimits.h"
 #include "windows/ItemTables.h"
 #include "windows/MarkerGroups.h"
 #include "windows/Taboutfrm.h"
@@ -18,6 +17,7 @@
 #include "windows/Teditor.h"
 #include "windows/Tnav.h"
 #include "windows/Tpreviewcpn.h"
+#include "windows/ZoomView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,7 +50,8 @@ void ScaleEditorView(Scale scale)
     TImage* picture = editor->Image1;
     picture->SetAutoSize(false);
     picture->SetStretch(true);
-    picture->resize(ClampWidgetSize(scale(picture->width())), ClampWidgetSize(scale(picture->height())));
+    // A zoom in is made only when the doubled size fits a widget.
+    picture->resize(static_cast<int>(scale(picture->width())), static_cast<int>(scale(picture->height())));
     const QSize size = picture->size();
     editor->ScrollBox1->resize(size);
     QSize frameMargins(0, 0);
@@ -74,8 +75,10 @@ void ScaleMarkers(Scale scale)
 void Tmain::ToolButton24Click(QObject*)
 {
     const int percent = ZoomPercentOf(ZoomPercent->Text());
-    // Beyond the limit the view would leave the window system's range.
-    if (!CanZoomIn(percent)) return;
+    // Beyond the limit, or where a doubled position or size would leave
+    // what a widget can hold, nothing is zoomed: every zoom out must give
+    // back exactly what the zoom in doubled.
+    if (!CanZoomIn(percent) || !EditorViewCanBeDoubled()) return;
     SetNavigatorActive(false);
     ScaleEditorView(Doubled);
     ZoomPercent->SetText(IntToStr(Doubled(percent)));

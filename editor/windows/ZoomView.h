@@ -12,4 +12,12 @@ long long ToEditorView(long long pictureValue);
 // A value of the editor window in picture coordinates at the current zoom.
 long long ToPicture(long long editorValue);
 
+// Whether everything a zoom in doubles still fits a widget once doubled:
+// the picture's width and height, which become the editor window's outer
+// size (its client area and scroll box are smaller by the frame), and the
+// Left, Top, Width and Height of every item marker, hidden ones included.
+// A zoom in that would leave that range is not made, so that each zoom out
+// gives back exactly what the zoom in doubled.
+bool EditorViewCanBeDoubled();
+
 } // namespace Marlinde

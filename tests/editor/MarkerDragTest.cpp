@@ -4,6 +4,7 @@
 // events enter through the main window, as a user's do.
 #include "GuiTest.h"
 
+#include "ui/TListView.h"
 #include "ui/TScrollBox.h"
 #include "ui/TShape.h"
 #include "ui/TStatusBar.h"
@@ -259,4 +260,99 @@ TEST_F(MarkerDragTest, WithTheBoxScrolledPositionsStayThoseOfThePicture)
     EXPECT_EQ(editor->rev2->pos(), QPoint(300, 200));
     EXPECT_EQ(Row(ItemStyle::Led, 10), (std::vector<std::string>{"300", "200"}));
     EXPECT_EQ(main->XPosPanel->Text(), "300");
+}
+
+namespace {
+
+// The 40 draggable markers as the editor window's design lists them: the
+// marker, its kind and its row in its kind's table.
+struct DraggableMarker {
+    const char* name;
+    ItemStyle kind;
+    int row;
+};
+
+const DraggableMarker kDraggableMarkers[] = {
+    {"help1", ItemStyle::Led, 0},       {"help2", ItemStyle::Led, 1},      {"help3", ItemStyle::Led, 2},
+    {"help4", ItemStyle::Led, 3},       {"help5", ItemStyle::Led, 4},      {"help6", ItemStyle::Led, 5},
+    {"gear", ItemStyle::Led, 7},        {"ghelp", ItemStyle::Led, 8},      {"rev1", ItemStyle::Led, 9},
+    {"rev2", ItemStyle::Led, 10},       {"rev3", ItemStyle::Led, 11},      {"rev4", ItemStyle::Led, 12},
+    {"prob1", ItemStyle::Led, 13},      {"prob2", ItemStyle::Led, 14},     {"prob3", ItemStyle::Led, 15},
+    {"prob4", ItemStyle::Led, 16},      {"op1", ItemStyle::Led, 17},       {"op2", ItemStyle::Led, 18},
+    {"op3", ItemStyle::Led, 19},        {"op4", ItemStyle::Led, 20},       {"op5", ItemStyle::Led, 21},
+    {"incar", ItemStyle::Led, 22},      {"ops", ItemStyle::Led, 23},       {"pitled", ItemStyle::Led, 24},
+    {"det1", ItemStyle::Led, 25},       {"det2", ItemStyle::Led, 26},      {"det3", ItemStyle::Led, 27},
+    {"damage", ItemStyle::Led, 28},     {"help7", ItemStyle::Led, 6},      {"mgearh", ItemStyle::Modeler, 2},
+    {"mgear", ItemStyle::Modeler, 1},   {"mreal", ItemStyle::Modeler, 10}, {"mflag", ItemStyle::Modeler, 21},
+    {"mhelp", ItemStyle::Modeler, 0},   {"mpit", ItemStyle::Modeler, 5},   {"mdiflvl", ItemStyle::Modeler, 4},
+    {"mled", ItemStyle::Modeler, 3},    {"mdet", ItemStyle::Modeler, 6},   {"mlcd", ItemStyle::Modeler, 8},
+    {"mreplay", ItemStyle::Modeler, 9},
+};
+
+// What a drag writes, by kind: the table, the cell that gets Top (written
+// first) and the one that gets Left (written next), the status word and the
+// fill after the release.
+struct KindWrites {
+    ItemStyle table;
+    int topCell;
+    int leftCell;
+    const char* word;
+    QColor idle;
+};
+
+KindWrites WritesOf(ItemStyle kind)
+{
+    if (kind == ItemStyle::Led) return {ItemStyle::Led, 1, 0, "LED", kWhite};
+    return {ItemStyle::Modeler, 0, 1, "MODELER", kTeal};
+}
+
+std::string Write(ItemStyle table, int row, int cell, const std::string& text)
+{
+    const char* name = table == ItemStyle::Led ? "LED" : table == ItemStyle::Modeler ? "modeler" : "LCD";
+    return std::string(name) + " row " + std::to_string(row) + " cell " + std::to_string(cell) + " := " + text;
+}
+
+} // namespace
+
+TEST_F(MarkerDragTest, EachOfThe40MarkersWritesItsOwnRowOfItsOwnTable)
+{
+    // Every cell write of the three tables, in order.
+    std::vector<std::string> writes;
+    for (const ItemStyle style : {ItemStyle::Led, ItemStyle::Modeler, ItemStyle::Lcd}) {
+        Fill(style);
+        TListView* view = ItemTable(style).View();
+        QObject::connect(view, &QTreeWidget::itemChanged, view, [&writes, style, view](QTreeWidgetItem* item, int column) {
+            writes.push_back(Write(style, view->indexOfTopLevelItem(item), column - 1,
+                                   item->text(column).toStdString()));
+        });
+    }
+
+    int i = 0;
+    for (const DraggableMarker& design : kDraggableMarkers) {
+        SCOPED_TRACE(design.name);
+        auto* marker = Canvas()->findChild<TShape*>(design.name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(marker, nullptr);
+        const KindWrites kind = WritesOf(design.kind);
+        // Above and left of the picture, so that a dragged marker covers
+        // none of those still to come; Left and Top differ from each other
+        // and from every other marker's.
+        const QPoint to(-3 - i, -50 - 2 * i);
+        ++i;
+        const std::string left = std::to_string(to.x());
+        const std::string top = std::to_string(to.y());
+
+        writes.clear();
+        Drag(marker, to);
+        EXPECT_EQ(marker->pos(), to);
+        EXPECT_EQ(marker->BrushColor(), kGreen);
+        EXPECT_EQ(writes, (std::vector<std::string>{Write(kind.table, design.row, kind.topCell, top),
+                                                     Write(kind.table, design.row, kind.leftCell, left)}));
+        EXPECT_EQ(Panels(), (std::vector<std::string>{left, top, kind.word}));
+
+        ReleaseAt(to);
+        EXPECT_EQ(marker->BrushColor(), kind.idle);
+        EXPECT_EQ(marker->pos(), to);
+        EXPECT_EQ(writes.size(), 2u);
+    }
+    EXPECT_EQ(i, 40);
 }

@@ -1,7 +1,8 @@
 // Zoom in and out: the arithmetic, the exact geometry of the picture, the
 // editor window and every item marker, the navigator switched off while
-// zoomed, the limit, and the tables in picture coordinates whatever the
-// zoom.
+// zoomed, the limits (no zoom in that a widget could not hold), the tables
+// in picture coordinates whatever the zoom, and the main window's client
+// area scrolling over a zoomed editor window.
 #include "ViewTest.h"
 
 #include "model/Zoom.h"
@@ -12,8 +13,16 @@
 #include "windows/PlaceShapes.h"
 #include "windows/Tnav.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -241,4 +250,223 @@ TEST_F(ZoomTest, MarkersPlacedFromTheTablesWhileZoomedFollowTheZoom)
     ZoomOut();
     EXPECT_EQ(editor->Marker(ItemStyle::Led, 6)->geometry(), QRect(6, -5, 13, 12));
     EXPECT_EQ(editor->Marker(ItemStyle::Modeler, 21)->geometry(), QRect(21, 20, 11, 9));
+}
+
+TEST_F(ZoomTest, AZoomInThatWouldLeaveWhatAWidgetHoldsIsRefusedSoThatZoomingOutRestoresExactly)
+{
+    // A picture and markers far larger than the game's: at 800 percent the
+    // picture is 16800 wide, and one more doubling would pass 32767.
+    editor->Image1->SetPicture(CockpitPicture(2100, 1500));
+    editor->help1->SetBounds(3000, 2500, 13, 12);
+    editor->mreal->SetBounds(-3000, -2500, 57, 49);
+    const View start = Snapshot();
+    ASSERT_EQ(start.picture, QSize(2100, 1500));
+
+    for (const char* level : {"200", "400", "800"}) {
+        ZoomIn();
+        ASSERT_EQ(Zoom(), level);
+    }
+    const View at800 = Snapshot();
+    const QSize outer = EditorOuterSize();
+    EXPECT_EQ(at800, Doubled(Doubled(Doubled(start))));
+    EXPECT_EQ(outer, QSize(16800, 12000));
+
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "800");
+    EXPECT_EQ(Snapshot(), at800);
+    EXPECT_EQ(EditorOuterSize(), outer);
+    ExpectNavigator(false);
+
+    for (const char* level : {"400", "200", "100"}) {
+        ZoomOut();
+        EXPECT_EQ(Zoom(), level);
+    }
+    EXPECT_EQ(Snapshot(), start);
+    EXPECT_EQ(editor->help1->geometry(), QRect(3000, 2500, 13, 12));
+    EXPECT_EQ(editor->mreal->geometry(), QRect(-3000, -2500, 57, 49));
+    ExpectNavigator(true);
+}
+
+namespace {
+
+// One value that a zoom in doubles; a position is checked on its negative
+// side as well.
+struct DoubledValue {
+    const char* what;
+    int sign;
+    std::function<void(int value)> set;
+    std::function<int()> get;
+};
+
+// Doubled, 16383 gives 32766, which a widget holds; 16384 gives 32768,
+// which it does not.
+constexpr int kLargestDoublable = 16383;
+
+void PrintTo(const DoubledValue& value, std::ostream* out)
+{
+    *out << value.what;
+}
+
+class ZoomLimitTest : public ZoomTest, public ::testing::WithParamInterface<DoubledValue> {};
+
+QPixmap PlainPicture(int width, int height)
+{
+    QPixmap picture(width, height);
+    picture.fill(Qt::darkGray);
+    return picture;
+}
+
+} // namespace
+
+TEST_P(ZoomLimitTest, EveryDoubledPositionAndSizeCounts)
+{
+    const DoubledValue& value = GetParam();
+
+    value.set(value.sign * (kLargestDoublable + 1));
+    const View refused = Snapshot();
+    const QSize outer = EditorOuterSize();
+    const QString label = nav->Label6->text();
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "100");
+    EXPECT_EQ(Snapshot(), refused);
+    EXPECT_EQ(EditorOuterSize(), outer);
+    // The navigator is not switched off either.
+    EXPECT_TRUE(nav->isEnabled());
+    EXPECT_TRUE(nav->isVisible());
+    EXPECT_EQ(nav->Label6->text(), label);
+
+    value.set(value.sign * kLargestDoublable);
+    const View start = Snapshot();
+    ZoomIn();
+    EXPECT_EQ(Zoom(), "200");
+    EXPECT_EQ(value.get(), value.sign * 2 * kLargestDoublable);
+    EXPECT_EQ(Snapshot(), Doubled(start));
+    ZoomOut();
+    EXPECT_EQ(Snapshot(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureAndMarkers, ZoomLimitTest,
+    ::testing::Values(
+        DoubledValue{"PictureWidth", 1, [](int v) { editor->Image1->SetPicture(PlainPicture(v, 480)); },
+                     [] { return editor->Image1->width(); }},
+        DoubledValue{"PictureHeight", 1, [](int v) { editor->Image1->SetPicture(PlainPicture(640, v)); },
+                     [] { return editor->Image1->height(); }},
+        DoubledValue{"LcdMarkerLeft", 1, [](int v) { editor->lcdshp->SetLeft(v); },
+                     [] { return editor->lcdshp->Left(); }},
+        DoubledValue{"HiddenLedMarkerTop", 1,
+                     [](int v) {
+                         editor->help7->hide();
+                         editor->help7->SetTop(v);
+                     },
+                     [] { return editor->help7->Top(); }},
+        DoubledValue{"ModelerMarkerWidth", 1, [](int v) { editor->mreal->SetWidth(v); },
+                     [] { return editor->mreal->Width(); }},
+        DoubledValue{"GaugeMarkerHeight", 1, [](int v) { editor->damage->SetHeight(v); },
+                     [] { return editor->damage->Height(); }},
+        DoubledValue{"NegativeLeft", -1, [](int v) { editor->mflag->SetLeft(v); },
+                     [] { return editor->mflag->Left(); }},
+        DoubledValue{"NegativeTop", -1, [](int v) { editor->det3->SetTop(v); },
+                     [] { return editor->det3->Top(); }}),
+    [](const ::testing::TestParamInfo<DoubledValue>& info) { return std::string(info.param.what); });
+
+namespace {
+
+class ZoomScrollTest : public ZoomTest {
+protected:
+    // A main window whose client area holds the editor window at 100
+    // percent, with a window manager that maximises it or with none.
+    ZoomScrollTest()
+    {
+        main->setWindowState(Qt::WindowNoState);
+        main->setGeometry(0, 0, 1000, 800);
+        EXPECT_TRUE(QTest::qWaitFor([] { return main->size() == QSize(1000, 800); }));
+        QApplication::processEvents();
+    }
+    static QMdiArea* ClientArea() { return main->ClientArea; }
+    static void ScrollToTheEnd(QAbstractScrollArea* area)
+    {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    // Under a real X server the screen as a user sees it, saved into the
+    // folder that MARLINDE_SCREENSHOTS names, if any.
+    static void Screenshot(const char* name)
+    {
+        const QString folder = qEnvironmentVariable("MARLINDE_SCREENSHOTS");
+        if (folder.isEmpty() || QGuiApplication::platformName() != "xcb") return;
+        QApplication::processEvents();
+        QTest::qWait(200);
+        QDir().mkpath(folder);
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        EXPECT_TRUE(screen.save(folder + "/" + name + ".png"));
+    }
+    // Whether a press at this point of the marker reaches it.
+    static bool Reachable(const TShape* marker, QPoint at)
+    {
+        return main->childAt(InMain(marker, at)) == marker;
+    }
+};
+
+} // namespace
+
+TEST_F(ZoomScrollTest, TheClientAreaScrollsToTheFarCornerOfAZoomedEditorWhereAMarkerCanBeDragged)
+{
+    // help6 near the picture's bottom right corner.
+    Fill(ItemStyle::Led, [](int row) { return std::vector<std::string>{row == 5 ? "600" : "20", row == 5 ? "460" : "20"}; });
+    PlaceShapes(ItemStyle::Led);
+    QApplication::processEvents();
+    EXPECT_FALSE(ClientArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(ClientArea()->verticalScrollBar()->isVisible());
+    Screenshot("zoom-100");
+
+    ZoomIn();
+    ZoomIn();
+    QApplication::processEvents();
+    TShape* help6 = editor->help6;
+    ASSERT_EQ(help6->geometry(), QRect(2400, 1840, 52, 48));
+    EXPECT_TRUE(ClientArea()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(ClientArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Reachable(help6, {1, 1}));
+    Screenshot("zoom-400-top-left");
+
+    // At the end of both bars the editor window's far corner is the
+    // client area's; the editor's own scroll box then shows the rest of the
+    // picture, which its frame and caption hide.
+    ScrollToTheEnd(ClientArea());
+    const QRect frame = editor->Frame()->geometry();
+    const QSize viewport = ClientArea()->viewport()->size();
+    EXPECT_EQ(frame.bottomRight(), QPoint(viewport.width() - 1, viewport.height() - 1));
+    EXPECT_EQ(frame.size(), QSize(2560, 1920));
+    ScrollToTheEnd(editor->ScrollBox1);
+    ASSERT_TRUE(Reachable(help6, {1, 1}));
+    ASSERT_TRUE(Reachable(help6, {51, 47}));
+    Screenshot("zoom-400-far-corner");
+
+    QTest::mousePress(MainWindow(), Qt::LeftButton, {}, InMain(help6, {1, 1}));
+    QTest::mouseEvent(QTest::MouseMove, MainWindow(), Qt::NoButton, {}, InMain(editor->ScrollBox1->Canvas(), {2360, 1820}));
+    QTest::mouseRelease(MainWindow(), Qt::LeftButton, {}, InMain(editor->ScrollBox1->Canvas(), {2360, 1820}));
+    EXPECT_EQ(help6->pos(), QPoint(2360, 1820));
+    EXPECT_EQ(Cells(ItemStyle::Led)[5], (std::vector<std::string>{"590", "455"}));
+    EXPECT_EQ(main->XPosPanel->Text(), "590");
+    EXPECT_EQ(main->YPosPanel->Text(), "455");
+    Screenshot("zoom-400-far-corner-dragged");
+}
+
+TEST_F(ZoomScrollTest, ZoomingOutWhileScrolledBringsTheEditorBackIntoView)
+{
+    ZoomIn();
+    ZoomIn();
+    QApplication::processEvents();
+    ScrollToTheEnd(ClientArea());
+    ASSERT_LT(editor->Frame()->x(), 0);
+
+    ZoomOut();
+    ZoomOut();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->Frame()->pos(), QPoint(0, 0));
+    EXPECT_FALSE(ClientArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(ClientArea()->verticalScrollBar()->isVisible());
+    Screenshot("zoom-back-to-100");
 }
