@@ -1,9 +1,10 @@
 #pragma once
 // The zoom of the editor window. The zoom level is a percentage: 100 at
-// start, doubled by each zoom in up to 1600 (and only while the doubled view
-// fits a widget), halved by each zoom out down to 100. At a zoom of p percent every position and size on the editor window
-// is p / 100 times its value on the picture, which is what the item tables
-// hold and the game uses.
+// start, doubled by each zoom in up to 1600 (and only while the doubled
+// view fits a widget), halved by each zoom out down to 100. At a zoom of p
+// percent every position and size on the editor window is p / 100 times its
+// value on the picture, which is what the item tables hold and the game
+// uses.
 #include <string_view>
 
 namespace Marlinde {
