@@ -32,7 +32,7 @@ void TImage::SaveToFile(const std::string& path) const
     QBuffer buffer(&bitmap);
     buffer.open(QIODevice::WriteOnly);
     if (!picture_.save(&buffer, "BMP")) throw EInOutError("Cannot write picture " + path);
-    WriteFileAtomically(FollowLinks(path), std::string_view(bitmap.constData(), static_cast<std::size_t>(bitmap.size())));
+    WriteFileAtomically(path, std::string_view(bitmap.constData(), static_cast<std::size_t>(bitmap.size())));
 }
 
 void TImage::SetAutoSize(bool autoSize)
