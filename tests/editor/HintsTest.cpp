@@ -50,16 +50,6 @@ protected:
         QTest::mouseMove(widget, widget->rect().center());
         return QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000);
     }
-
-    static void Screenshot(const std::string& name)
-    {
-        const QByteArray folder = qgetenv("MARLINDE_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        QApplication::processEvents();
-        QTest::qWait(200);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" +
-                                                             QString::fromStdString(name) + ".png");
-    }
 };
 
 } // namespace
@@ -85,7 +75,7 @@ TEST_F(HintsTest, MarkersAndToolButtonsShowTheirHintsWhileAnotherWindowIsActive)
             ASSERT_TRUE(RestPointerOn(rest.widget));
             EXPECT_EQ(QToolTip::text().toStdString(), rest.hint);
             EXPECT_EQ(QApplication::activeWindow(), window);
-            Screenshot("hint-" + window->objectName().toStdString() + "-" + rest.name);
+            SaveScreenshot("hint-" + window->objectName().toStdString() + "-" + rest.name);
         }
     }
     QToolTip::hideText();
