@@ -5,6 +5,7 @@
 #include "windows/Tmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -67,6 +68,7 @@ void SaveScreenshot(const std::string& name)
 {
     const QString folder = qEnvironmentVariable("MARLINDE_SCREENSHOTS");
     if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
     QTest::qWait(200);   // let the windows paint
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + QString::fromStdString(name) + ".png");
 }
