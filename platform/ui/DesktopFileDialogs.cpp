@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <QStringList>
 
-QStringList DesktopNameFilters(const std::string& filter)
+namespace {
+
+QStringList NameFilters(const std::string& filter)
 {
     // "PCX picture (*.pcx)|*.pcx" -> "PCX picture (*.pcx) (*.pcx)": the
     // dialog filters by the last brackets and, told to hide them, shows
@@ -19,11 +22,13 @@ QStringList DesktopNameFilters(const std::string& filter)
     return entries;
 }
 
+} // namespace
+
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    const QStringList filters = DesktopNameFilters(request.filter);
+    const QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     // A name typed without extension gets the default one.
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));

@@ -6,18 +6,13 @@
 #include "ui/DialogService.h"
 
 #include <QString>
-#include <QStringList>
 
 class QFileDialog;
 
-// The dialog's name filters for "description|patterns|description|patterns"
-// (patterns joined by ";"): one per pair, its patterns in brackets after
-// the description, for the dialog to filter by.
-QStringList DesktopNameFilters(const std::string& filter);
-
-// The filter and the default extension of a dialog made with the request's
-// title and last file; the dialog is the toolkit's own, never the desktop's
-// native one, which would cut each description at its first bracket.
+// The filter ("description|patterns|...", patterns joined by ";") and the
+// default extension of a dialog made with the request's title and last
+// file. The dialog is the toolkit's own, never the desktop's native one,
+// which would cut each description at its first bracket.
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 // Where the folder browser starts: the user's desktop folder, or the home
