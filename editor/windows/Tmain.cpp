@@ -91,6 +91,9 @@ Tmain::Tmain()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(300, 204));
     setWindowState(Qt::WindowMaximized);
+    // The tool buttons and the editor's markers show their hints also while
+    // the navigator or another window of the program is the active one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     OpenDialog1.DefaultExt = "kvz";
     SaveDialog1.DefaultExt = "kvz";
 

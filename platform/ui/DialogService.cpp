@@ -1,25 +1,12 @@
 #include "ui/DialogService.h"
 
+#include "ui/DesktopFileDialogs.h"
 #include "ui/Guard.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStringList>
 
 namespace {
-
-QString QtFilter(const std::string& filter)
-{
-    // "KVZ file|*.kvz|All|*.*" -> "KVZ file (*.kvz);;All (*.*)"
-    const QStringList parts = QString::fromStdString(filter).split('|');
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        entries << parts[i] + " (" + patterns + ")";
-    }
-    return entries.join(";;");
-}
 
 class QtDialogService final : public DialogService {
 public:
@@ -50,11 +37,10 @@ public:
     std::optional<std::string> OpenFile(QWidget* owner, const FileDialogRequest& request) override
     {
         QFileDialog dialog(owner, QString::fromStdString(request.title),
-                           QString::fromStdString(request.fileName), QtFilter(request.filter));
+                           QString::fromStdString(request.fileName));
+        SetUpFileDialog(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        // A name typed without extension gets the default one.
-        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
@@ -63,11 +49,11 @@ public:
     std::optional<std::string> SaveFile(QWidget* owner, const FileDialogRequest& request) override
     {
         QFileDialog dialog(owner, QString::fromStdString(request.title),
-                           QString::fromStdString(request.fileName), QtFilter(request.filter));
+                           QString::fromStdString(request.fileName));
+        SetUpFileDialog(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The programs' save dialogs never ask whether a file may be replaced.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
@@ -75,8 +61,10 @@ public:
 
     std::optional<std::string> BrowseFolder(QWidget* owner, const std::string& title) override
     {
+        // The browser has no root folder of its own: it opens at the desktop,
+        // wherever the last file dialog was.
         const QString chosen =
-            QFileDialog::getExistingDirectory(owner, QString::fromStdString(title));
+            QFileDialog::getExistingDirectory(owner, QString::fromStdString(title), DesktopFolder());
         if (chosen.isEmpty()) return std::nullopt;
         return chosen.toStdString();
     }

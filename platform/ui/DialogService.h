@@ -30,7 +30,8 @@ public:
     // The chosen file, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> OpenFile(QWidget* owner, const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(QWidget* owner, const FileDialogRequest& request) = 0;
-    // The chosen folder, or nothing when cancelled.
+    // The chosen folder, or nothing when cancelled; the browser starts at
+    // the user's desktop.
     virtual std::optional<std::string> BrowseFolder(QWidget* owner, const std::string& title) = 0;
 };
 

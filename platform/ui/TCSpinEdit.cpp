@@ -3,6 +3,7 @@
 #include "core/StrUtils.h"
 #include "ui/Guard.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -54,6 +55,16 @@ void TCSpinEdit::stepBy(int steps)
         SetText(IntToStr(CheckValue(static_cast<long long>(Value()) +
                                     static_cast<long long>(steps) * Increment)));
     });
+}
+
+void TCSpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The spin box of the toolkit would step by ten here.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void TCSpinEdit::focusOutEvent(QFocusEvent* event)

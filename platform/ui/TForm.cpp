@@ -12,6 +12,8 @@ TForm::TForm(const std::string& caption, int clientWidth, int clientHeight, Kind
     if (kind == Kind::ToolWindowOnTop) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Hints show whichever window of the program is active, not only in it.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setSizeGripEnabled(false);
     SetCaption(caption);
     SetClientSize(clientWidth, clientHeight);

@@ -5,7 +5,12 @@
 #include "windows/Tmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +19,11 @@
 void EnsureApplication()
 {
     if (QApplication::instance()) return;
+    // The toolkit's file dialogs keep their state in the user's settings,
+    // in a folder it settles on once per process: here one of the test
+    // program's own, gone with it.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "Marlinde";
@@ -52,6 +62,15 @@ bool RunsUntilTheProgramEnds(std::function<void()> during)
     });
     const int result = QApplication::exec();
     return result == 0 && !timedOut;
+}
+
+void SaveScreenshot(const std::string& name)
+{
+    const QString folder = qEnvironmentVariable("MARLINDE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QTest::qWait(200);   // let the windows paint
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + QString::fromStdString(name) + ".png");
 }
 
 TestDialogs::TestDialogs()

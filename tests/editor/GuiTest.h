@@ -15,7 +15,7 @@ class QWidget;
 class QWindow;
 
 // Creates the application object on first use (offscreen unless a platform
-// is set).
+// is set), with the toolkit's own settings in a temporary folder.
 void EnsureApplication();
 
 // Arranges for `act` to run once a modal window is up (it gets that window);
@@ -25,6 +25,10 @@ void WhenModal(std::function<void(QWidget*)> act);
 // Runs the application's event loop, starting with `during`, until the
 // program ends (true) or a few seconds have passed (false).
 bool RunsUntilTheProgramEnds(std::function<void()> during);
+
+// With MARLINDE_SCREENSHOTS naming a folder, saves the whole screen there
+// as <name>.png, for a person to look at what a test shows under X.
+void SaveScreenshot(const std::string& name);
 
 // A ScriptedDialogs whose complaints fail the current test.
 class TestDialogs : public ScriptedDialogs {

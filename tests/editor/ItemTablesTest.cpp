@@ -12,11 +12,15 @@
 #include "windows/Tmodelerfrm.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace Marlinde;
 
@@ -66,6 +70,40 @@ TEST_F(ItemTablesTest, ListWindowsShowTheirColumns)
     EXPECT_EQ(ItemTable(ItemStyle::Led).CellCount(), 2);
     EXPECT_EQ(ItemTable(ItemStyle::Modeler).CellCount(), 5);
     EXPECT_EQ(ItemTable(ItemStyle::Lcd).CellCount(), 4);
+}
+
+TEST_F(ItemTablesTest, ListWindowsCutOnlyTheCaptionsThatAreLongerThanTheFirstColumn)
+{
+    // Measured in the narrow face of the small windows, these alone are
+    // wider than the 100 pixel column "Item info :" and its text margins.
+    const std::set<std::string> tooLong = {
+        "Opposition Speed LED1", "Opposition Speed LED2", "Opposition Speed LED3",
+        "Opposition Speed LED4", "Opposition Speed LED5", "Number of laps in race data",
+        "Current lap in race data", "Number of cars in the race data", "Current lap time position data",
+        "ELECTRICAL PROBLEM",
+    };
+    std::set<std::string> cut;
+    for (auto [style, window] : {std::pair<ItemStyle, TForm*>{ItemStyle::Led, ledfrm},
+                                 {ItemStyle::Modeler, modelerfrm}, {ItemStyle::Lcd, lcdfrm}}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        Fill(style, "255");
+        window->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto* list = window->findChild<TListView*>("ListView1");
+        const QFontMetrics metrics(list->font());
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        QTreeWidgetItem* firstCut = nullptr;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = list->topLevelItem(row);
+            if (metrics.horizontalAdvance(item->text(0)) + margins <= list->columnWidth(0)) continue;
+            cut.insert(item->text(0).toStdString());
+            if (!firstCut) firstCut = item;
+        }
+        if (firstCut) list->scrollToItem(firstCut, QAbstractItemView::PositionAtTop);
+        SaveScreenshot(window->objectName().toStdString() + "-filled");
+        window->Close();
+    }
+    for (const std::string& caption : cut) EXPECT_EQ(tooLong.count(caption), 1u) << "\"" << caption << "\" is cut";
 }
 
 TEST_F(ItemTablesTest, TablesAreEmptyAtStartAndAListWindowThenShowsOnlyItsHeaders)

@@ -409,6 +409,50 @@ TEST_F(NavigatorTest, SteppingXPrimeOrYPrimeCarriesIntoXOrYAndBorrowsBack)
     EXPECT_TRUE(dialogs.History().empty());
 }
 
+TEST_F(NavigatorTest, PageUpAndPageDownChangeNoFieldCellOrMarker)
+{
+    // X' 9 and Y' 1 sit next to a carry and a borrow; a step of ten would
+    // also run past the bounds of both.
+    SetRow(ItemStyle::Lcd, 20, {"12", "12", "9", "1"});
+    struct Case {
+        int style;
+        int row;
+        std::vector<TCSpinEdit*> fields;
+    };
+    const Case cases[] = {
+        {0, 9, {nav->xpos, nav->ypos}},
+        {1, 3, {nav->xpos, nav->ypos, nav->height, nav->width}},
+        {2, 20, {nav->xpos, nav->ypos, nav->xpos2, nav->ypos2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        ChooseStyle(c.style);
+        ClickRow(c.row);
+        const Cells fields = Fields();
+        const auto leds = Table(ItemStyle::Led);
+        const auto modeler = Table(ItemStyle::Modeler);
+        const auto lcd = Table(ItemStyle::Lcd);
+        const auto markers = MarkerPlaces();
+        const QPoint lcdMarker = editor->lcdshp->pos();
+        for (TCSpinEdit* field : c.fields) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_PageUp);
+            QTest::keyClick(field, Qt::Key_PageDown);
+            QTest::keyClick(field, Qt::Key_PageDown);
+        }
+        EXPECT_EQ(Fields(), fields);
+        EXPECT_EQ(Table(ItemStyle::Led), leds);
+        EXPECT_EQ(Table(ItemStyle::Modeler), modeler);
+        EXPECT_EQ(Table(ItemStyle::Lcd), lcd);
+        EXPECT_EQ(MarkerPlaces(), markers);
+        EXPECT_EQ(editor->lcdshp->pos(), lcdMarker);
+    }
+    // The arrow keys still step by one.
+    StepUp(nav->xpos2);
+    EXPECT_EQ(Row(ItemStyle::Lcd, 20), (Cells{"13", "12", "1", "1"}));
+    EXPECT_TRUE(dialogs.History().empty());
+}
+
 TEST_F(NavigatorTest, ACarryOrBorrowFromAPartnerThatHoldsNoNumberWritesNothing)
 {
     SetRow(ItemStyle::Lcd, 20, {"12", "12", "9", "1"});

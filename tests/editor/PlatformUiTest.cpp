@@ -201,6 +201,21 @@ TEST_F(PlatformUiTest, SpinEditStepsByItsIncrementAndRunsTheHandler)
     EXPECT_EQ(seen, (std::vector<std::string>{"11", "3", "-5"}));
 }
 
+TEST_F(PlatformUiTest, SpinEditLeavesItsTextAloneOnPageUpAndPageDown)
+{
+    TCSpinEdit spin;
+    spin.MinValue = -1;
+    spin.MaxValue = 10;
+    spin.SetText("4");
+    int changes = 0;
+    spin.OnChange = [&] { ++changes; };
+
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_PageDown}) QTest::keyClick(&spin, key);
+
+    EXPECT_EQ(spin.Text(), "4");
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(PlatformUiTest, ShapeClampsPositionsAndSizesToWhatAWidgetCanHold)
 {
     TShape shape;

@@ -16,12 +16,20 @@ TestDirectory::TestDirectory()
     root_ = tmpl;
     windir_ = root_ + "/windows";
     fs::create_directories(windir_);
+    home_ = root_ + "/home";
     oldCwd_ = fs::current_path().string();
-    if (const char* w = std::getenv("WINDIR")) {
-        hadWindir_ = true;
-        oldWindir_ = w;
+    const std::pair<const char*, std::string> environment[] = {
+        {"WINDIR", windir_},
+        {"HOME", home_},
+        {"XDG_CONFIG_HOME", home_ + "/.config"},
+        {"XDG_DATA_HOME", home_ + "/.local/share"},
+        {"XDG_CACHE_HOME", home_ + "/.cache"},
+    };
+    for (const auto& [name, value] : environment) {
+        const char* old = std::getenv(name);
+        oldEnvironment_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv(name, value.c_str(), 1);
     }
-    ::setenv("WINDIR", windir_.c_str(), 1);
     fs::current_path(root_);
 }
 
@@ -29,10 +37,12 @@ TestDirectory::~TestDirectory()
 {
     std::error_code ec;
     fs::current_path(oldCwd_, ec);
-    if (hadWindir_)
-        ::setenv("WINDIR", oldWindir_.c_str(), 1);
-    else
-        ::unsetenv("WINDIR");
+    for (const auto& [name, old] : oldEnvironment_) {
+        if (old)
+            ::setenv(name.c_str(), old->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
     if (!std::getenv("MARLINDE_KEEP_TEST_DIRS")) fs::remove_all(root_, ec);
 }
 
