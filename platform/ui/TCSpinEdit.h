@@ -4,10 +4,10 @@
 // no integer); the buttons step it by Increment; a value is clamped to
 // MinValue ... MaxValue only when the two differ, and a typed value is
 // clamped the same way when the field loses the focus. Only the buttons and
-// the arrow keys step it: Page Up and Page Down leave the value alone. Setting the text (or
-// the value) from code runs OnChange at once, and only when the text
-// differs; typing, the buttons and the clamping on leaving run it through
-// the guard.
+// the arrow keys step it: Page Up and Page Down leave the value alone.
+// Setting the text (or the value) from code runs OnChange at once, and only
+// when the text differs; typing, the buttons and the clamping on leaving run
+// it through the guard.
 #include <QAbstractSpinBox>
 
 #include <functional>
