@@ -1,5 +1,6 @@
 # import.xqz converting the game-sized cockpit picture, run as a whole
-# process, against cat of the same file as the floor.
+# process, against the same program converting an 8 x 8 picture and cat of
+# the cockpit picture as the floors.
 add_executable(bench_pictureconv
   ${CMAKE_CURRENT_LIST_DIR}/pictureconv/ConvertProcessBench.cpp
   ${CMAKE_SOURCE_DIR}/tests/fixtures/TestPicture.cpp

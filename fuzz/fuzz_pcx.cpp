@@ -1,6 +1,6 @@
-// Any bytes given to the PCX reader either give a picture of the size its
-// header names, which the bitmap writer turns into a file of the right
-// length, or raise PcxError.
+// Any bytes given to the PCX reader either give a picture within the size
+// limits, decoded into a bitmap of the right length without writing outside
+// its rows (AddressSanitizer watches the buffer), or raise PcxError.
 #include "pictureconv/BmpWriter.h"
 #include "pictureconv/PcxDecoder.h"
 
@@ -10,16 +10,30 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    RgbImage image;
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
     try {
-        image = DecodePcx(std::string_view(reinterpret_cast<const char*>(data), size));
+        CheckPcxHeader(file);
     } catch (const PcxError&) {
-        return 0;
-    }
-    if (image.width < 1 || image.height < 1 || image.width > kMaxPcxSide || image.height > kMaxPcxSide ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 3)
+        // The header alone refuses exactly what the whole reader refuses
+        // from the header.
+        try {
+            const PcxPicture refused(file);
+        } catch (const PcxError&) {
+            return 0;
+        }
         std::abort();
-    const std::size_t rowBytes = (static_cast<std::size_t>(image.width) * 3 + 3) / 4 * 4;
-    if (EncodeBmp(image).size() != 54 + rowBytes * image.height) std::abort();
+    }
+    try {
+        const PcxPicture picture(file);
+        const int width = picture.Width(), height = picture.Height();
+        if (width < 1 || height < 1 || width > kMaxPcxSide || height > kMaxPcxSide ||
+            static_cast<long long>(width) * height > kPicturePixelLimit)
+            std::abort();
+        BmpFile bitmap(width, height);
+        picture.DecodeInto(bitmap.Rows());
+        const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+        if (bitmap.Bytes().size() != 54 + rowBytes * height) std::abort();
+    } catch (const PcxError&) {
+    }
     return 0;
 }

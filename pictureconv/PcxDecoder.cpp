@@ -1,17 +1,16 @@
 #include "pictureconv/PcxDecoder.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string>
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 128;
 constexpr std::uint8_t kManufacturer = 0x0A;
 constexpr std::uint8_t kRunLengthEncoding = 1;
 constexpr std::uint8_t kPaletteMarker = 0x0C;
 constexpr std::size_t kTrailingPaletteSize = 1 + 256 * 3;
+constexpr std::size_t kHeaderPaletteOffset = 16;
 // Version 3 files carry no palette; they use the standard 16 colours.
 constexpr std::uint8_t kVersionWithoutPalette = 3;
 // Each run (two bytes) gives at most 63 bytes.
@@ -24,8 +23,6 @@ constexpr std::array<std::uint8_t, 48> kStandardSixteenColours = {
     0xFF, 0x55, 0x55, 0xFF, 0x55, 0xFF, 0xFF, 0xFF, 0x55, 0xFF, 0xFF, 0xFF,
 };
 
-enum class PcxKind { Paletted256, TrueColour, Indexed16 };
-
 struct PcxHeader {
     std::uint8_t version = 0;
     int bitsPerPixel = 0;
@@ -34,10 +31,11 @@ struct PcxHeader {
     int height = 0;
     int bytesPerLine = 0;
     PcxKind kind = PcxKind::Paletted256;
-    const std::uint8_t* headerPalette = nullptr;
 };
 
 int Le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+
+std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 PcxKind KindOf(int bitsPerPixel, int planes)
 {
@@ -49,8 +47,10 @@ PcxKind KindOf(int bitsPerPixel, int planes)
                    std::to_string(planes) + " planes)");
 }
 
-PcxHeader ReadHeader(const std::uint8_t* h)
+PcxHeader ReadHeader(std::string_view file)
 {
+    if (file.size() < kPcxHeaderSize) throw PcxError("PCX header cut short");
+    const auto* h = reinterpret_cast<const std::uint8_t*>(file.data());
     if (h[0] != kManufacturer) throw PcxError("not a PCX picture");
     if (h[2] != kRunLengthEncoding) throw PcxError("unknown PCX encoding " + std::to_string(h[2]));
     PcxHeader header;
@@ -63,14 +63,17 @@ PcxHeader ReadHeader(const std::uint8_t* h)
     header.width = xMax - xMin + 1;
     header.height = yMax - yMin + 1;
     if (header.width > kMaxPcxSide || header.height > kMaxPcxSide)
-        throw PcxError("PCX picture of " + std::to_string(header.width) + " x " + std::to_string(header.height) +
-                       " is larger than " + std::to_string(kMaxPcxSide) + " per side");
+        throw PcxError("PCX picture of " + SizeText(header.width, header.height) + " is larger than " +
+                       std::to_string(kMaxPcxSide) + " per side");
+    if (static_cast<long long>(header.width) * header.height > kPicturePixelLimit)
+        throw PcxError("PCX picture of " + SizeText(header.width, header.height) + " is larger than the " +
+                       std::to_string(kPicturePixelLimit) + " pixels (" +
+                       SizeText(kPictureSquareSide, kPictureSquareSide) + ") that Marlinde shows");
     header.bytesPerLine = Le16(h + 66);
     const int needed = (header.width * header.bitsPerPixel + 7) / 8;
     if (header.bytesPerLine < needed)
         throw PcxError("PCX lines of " + std::to_string(header.bytesPerLine) + " bytes cannot hold " +
                        std::to_string(header.width) + " pixels");
-    header.headerPalette = h + 16;
     return header;
 }
 
@@ -93,8 +96,10 @@ public:
                     runValue_ = *pos_++;
                     continue;
                 }
-                runLeft_ = 1;
-                runValue_ = b;
+                // A single byte, the most common case of all.
+                *out++ = b;
+                --count;
+                continue;
             }
             const std::size_t take = std::min(runLeft_, count);
             std::memset(out, runValue_, take);
@@ -112,101 +117,109 @@ private:
     std::uint8_t runValue_ = 0;
 };
 
-// The 16 colours of a picture of at most four bits a pixel. A two-colour
-// picture whose header gives both entries the same colour (writers of
-// monochrome pictures often leave the header palette empty) is black for 0
-// and white for 1.
-std::array<std::uint8_t, 48> SixteenColours(const PcxHeader& header)
+// Colours as the file gives them (red, green, blue) into blue, green, red.
+void PutBgr(std::uint8_t* bgr, const std::uint8_t* rgb, std::size_t count)
 {
-    std::array<std::uint8_t, 48> colours{};
-    if (header.version == kVersionWithoutPalette) return kStandardSixteenColours;
-    std::memcpy(colours.data(), header.headerPalette, colours.size());
-    if (header.bitsPerPixel * header.planes == 1 && std::memcmp(colours.data(), colours.data() + 3, 3) == 0) {
-        colours.fill(0);
-        colours[3] = colours[4] = colours[5] = 0xFF;
-    }
-    return colours;
-}
-
-void ConvertIndexedLine(const PcxHeader& header, const std::uint8_t* line, const std::uint8_t* colours,
-                        std::uint8_t* out)
-{
-    const int bits = header.bitsPerPixel;
-    const int mask = (1 << bits) - 1;
-    for (int x = 0; x < header.width; ++x) {
-        const int bit = x * bits;
-        int index = 0;
-        for (int p = 0; p < header.planes; ++p) {
-            const std::uint8_t byte = line[static_cast<std::size_t>(p) * header.bytesPerLine + bit / 8];
-            index |= ((byte >> (8 - bits - bit % 8)) & mask) << (p * bits);
-        }
-        std::memcpy(out + 3 * x, colours + 3 * index, 3);
-    }
-}
-
-void ConvertPalettedLine(const PcxHeader& header, const std::uint8_t* line, const std::uint8_t* colours,
-                         std::uint8_t* out)
-{
-    for (int x = 0; x < header.width; ++x) std::memcpy(out + 3 * x, colours + 3 * line[x], 3);
-}
-
-void ConvertTrueColourLine(const PcxHeader& header, const std::uint8_t* line, std::uint8_t* out)
-{
-    const std::uint8_t* red = line;
-    const std::uint8_t* green = line + header.bytesPerLine;
-    const std::uint8_t* blue = green + header.bytesPerLine;
-    for (int x = 0; x < header.width; ++x) {
-        out[3 * x] = red[x];
-        out[3 * x + 1] = green[x];
-        out[3 * x + 2] = blue[x];
+    for (std::size_t i = 0; i < count; ++i) {
+        bgr[3 * i] = rgb[3 * i + 2];
+        bgr[3 * i + 1] = rgb[3 * i + 1];
+        bgr[3 * i + 2] = rgb[3 * i];
     }
 }
 
 } // namespace
 
-RgbImage DecodePcx(std::string_view file)
+void CheckPcxHeader(std::string_view header)
 {
-    if (file.size() < kHeaderSize) throw PcxError("PCX header cut short");
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
-    const PcxHeader header = ReadHeader(bytes);
+    ReadHeader(header);
+}
 
-    const std::uint8_t* dataEnd = bytes + file.size();
-    const std::uint8_t* colours = nullptr;
-    std::array<std::uint8_t, 48> sixteen{};
-    if (header.kind == PcxKind::Paletted256) {
-        if (file.size() < kHeaderSize + kTrailingPaletteSize ||
+PcxPicture::PcxPicture(std::string_view file)
+{
+    const PcxHeader header = ReadHeader(file);
+    kind_ = header.kind;
+    bitsPerPixel_ = header.bitsPerPixel;
+    planes_ = header.planes;
+    width_ = header.width;
+    height_ = header.height;
+    bytesPerLine_ = header.bytesPerLine;
+
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    data_ = bytes + kPcxHeaderSize;
+    dataEnd_ = bytes + file.size();
+    if (kind_ == PcxKind::Paletted256) {
+        if (file.size() < kPcxHeaderSize + kTrailingPaletteSize ||
             bytes[file.size() - kTrailingPaletteSize] != kPaletteMarker)
             throw PcxError("PCX picture without its 256-colour palette");
-        dataEnd -= kTrailingPaletteSize;
-        colours = dataEnd + 1;
-    } else if (header.kind == PcxKind::Indexed16) {
-        sixteen = SixteenColours(header);
-        colours = sixteen.data();
+        dataEnd_ -= kTrailingPaletteSize;
+        PutBgr(palette_.data(), dataEnd_ + 1, 256);
+    } else if (kind_ == PcxKind::Indexed16) {
+        // A two-colour picture whose header gives both entries the same
+        // colour (writers of monochrome pictures often leave the header
+        // palette empty) is black for 0 and white for 1.
+        std::array<std::uint8_t, 48> sixteen = kStandardSixteenColours;
+        if (header.version != kVersionWithoutPalette) {
+            std::memcpy(sixteen.data(), bytes + kHeaderPaletteOffset, sixteen.size());
+            if (bitsPerPixel_ * planes_ == 1 && std::memcmp(sixteen.data(), sixteen.data() + 3, 3) == 0) {
+                sixteen.fill(0);
+                sixteen[3] = sixteen[4] = sixteen[5] = 0xFF;
+            }
+        }
+        PutBgr(palette_.data(), sixteen.data(), 16);
     }
 
-    // Refuse a size that the data cannot hold before allocating for it.
-    const std::size_t lineBytes = static_cast<std::size_t>(header.planes) * header.bytesPerLine;
-    const std::uint64_t dataSize = static_cast<std::uint64_t>(dataEnd - (bytes + kHeaderSize));
+    // Refuse a size that the data cannot hold before anyone takes room for
+    // the picture.
+    const std::uint64_t lineBytes = static_cast<std::uint64_t>(planes_) * bytesPerLine_;
+    const auto dataSize = static_cast<std::uint64_t>(dataEnd_ - data_);
     const std::uint64_t mostDecodable = dataSize / 2 * kLongestRun + dataSize % 2;
-    if (static_cast<std::uint64_t>(lineBytes) * header.height > mostDecodable)
-        throw PcxError("PCX picture data cut short");
+    if (lineBytes * static_cast<std::uint64_t>(height_) > mostDecodable) throw PcxError("PCX picture data cut short");
+}
 
-    RgbImage image;
-    image.width = header.width;
-    image.height = header.height;
-    image.pixels.resize(static_cast<std::size_t>(header.width) * header.height * 3);
+void PcxPicture::DecodeLine(const std::uint8_t* line, std::uint8_t* out) const
+{
+    switch (kind_) {
+    case PcxKind::Paletted256:
+        for (int x = 0; x < width_; ++x, out += 3) std::memcpy(out, palette_.data() + 3 * line[x], 3);
+        break;
+    case PcxKind::TrueColour: {
+        const std::uint8_t* red = line;
+        const std::uint8_t* green = red + bytesPerLine_;
+        const std::uint8_t* blue = green + bytesPerLine_;
+        for (int x = 0; x < width_; ++x, out += 3) {
+            out[0] = blue[x];
+            out[1] = green[x];
+            out[2] = red[x];
+        }
+        break;
+    }
+    case PcxKind::Indexed16: {
+        const int bits = bitsPerPixel_;
+        const int mask = (1 << bits) - 1;
+        for (int x = 0; x < width_; ++x, out += 3) {
+            const int bit = x * bits;
+            int index = 0;
+            for (int p = 0; p < planes_; ++p) {
+                const std::uint8_t byte = line[static_cast<std::size_t>(p) * bytesPerLine_ + bit / 8];
+                index |= ((byte >> (8 - bits - bit % 8)) & mask) << (p * bits);
+            }
+            std::memcpy(out, palette_.data() + 3 * index, 3);
+        }
+        break;
+    }
+    }
+}
+
+void PcxPicture::DecodeInto(BgrRows rows) const
+{
+    const std::size_t lineBytes = static_cast<std::size_t>(planes_) * bytesPerLine_;
     std::string line(lineBytes, '\0');
     auto* lineData = reinterpret_cast<std::uint8_t*>(line.data());
-    RunLengthReader reader(bytes + kHeaderSize, dataEnd);
-    for (int y = 0; y < header.height; ++y) {
+    RunLengthReader reader(data_, dataEnd_);
+    for (int y = 0; y < height_; ++y) {
         if (!reader.Read(lineData, lineBytes))
             throw PcxError("PCX picture data cut short at line " + std::to_string(y + 1) + " of " +
-                           std::to_string(header.height));
-        switch (header.kind) {
-        case PcxKind::Paletted256: ConvertPalettedLine(header, lineData, colours, image.Row(y)); break;
-        case PcxKind::TrueColour: ConvertTrueColourLine(header, lineData, image.Row(y)); break;
-        case PcxKind::Indexed16: ConvertIndexedLine(header, lineData, colours, image.Row(y)); break;
-        }
+                           std::to_string(height_));
+        DecodeLine(lineData, rows.Row(y));
     }
-    return image;
 }

@@ -7,10 +7,6 @@
 #include "ui/TImage.h"
 #include "windows/Teditor.h"
 
-#include <QByteArray>
-#include <QImage>
-#include <QPixmap>
-
 namespace Marlinde {
 
 namespace {
@@ -46,8 +42,9 @@ void CheckConverterResult(const ProgramResult& result, const PictureConverterCal
     using Outcome = ProgramResult::Outcome;
     switch (result.outcome) {
     case Outcome::NotFound:
-        throw EPictureConverterError(converter + " was not found beside the program, in the current directory or on the "
-                        "search path, so " + pcxPath + " cannot be shown.");
+        throw EPictureConverterError(converter + " was not found beside the program, in the current directory, the "
+                        "system folders, the Windows directory or on the search path, so " + pcxPath +
+                        " cannot be shown.");
     case Outcome::StartFailed:
         throw EPictureConverterError(converter + " could not be started, so " + pcxPath + " cannot be shown.");
     case Outcome::Crashed:
@@ -97,13 +94,8 @@ void ConvertCockpitPicture(const std::string& pcxPath)
         throw EPictureConverterError("The picture converter " + call.program + " ended without writing a new " +
                         kBitmapFile + " for " + pcxPath + ".");
 
-    std::string contents;
-    if (!after.exists || !ReadWholeFile(writtenPath, contents))
-        throw EInOutError(std::string("Cannot open file ") + kBitmapFile);
-    QImage picture;
-    if (!picture.loadFromData(QByteArray::fromStdString(contents), "BMP"))
-        throw Exception("Bitmap image is not valid");
-    editor->Image1->SetPicture(QPixmap::fromImage(picture));
+    if (!after.exists) throw EInOutError(std::string("Cannot open file ") + kBitmapFile);
+    editor->Image1->LoadFromFile(writtenPath);
 }
 
 } // namespace Marlinde

@@ -4,9 +4,12 @@
 // ConvertCockpitPicture hands the PCX file's path to the picture converter
 // import.xqz through Ormlux.ini (section "PCX", key "picture"; the path
 // never travels on a command line), runs the converter without a shell
-// (its own directory, then the working directory, then PATH; no window;
-// waited for with a time limit) and loads the bitmap it writes, "tmp.bmp"
-// in the current directory, into editor->Image1.
+// (found by the program search of core/ProgramStart.h: this program's
+// folder, the working directory, the system folders, the Windows
+// directory, then PATH; no window; waited for with a time limit) and loads
+// the bitmap it writes, "tmp.bmp" in the current directory, into
+// editor->Image1, up to the largest picture the editor shows
+// (core/PictureLimits.h), which the converter refuses to exceed.
 //
 // Any failure raises an Exception with a clear message and leaves the
 // editor's picture as it was: a path holding a line break, a converter that

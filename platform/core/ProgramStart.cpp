@@ -39,14 +39,22 @@ std::int64_t NowMs()
 
 } // namespace
 
-std::string FindProgram(const std::string& name)
+std::vector<std::string> ProgramSearchDirectories()
 {
-    if (name.empty()) return {};
-    if (!IsBareFileName(name)) {
-        const std::string p = ResolvePath(name);
-        return IsExecutable(p) ? p : std::string();
-    }
     std::vector<std::string> dirs{ProgramDirectory(), CurrentDirectory()};
+    // The system directories. On Windows these are the system folders that
+    // Windows keeps inside its own directory, "System32" and then "System";
+    // here they are the folders of those names in the Windows directory
+    // (matched without regard to case, like every file name), so they hold
+    // only what the user put there. The machine's own program folders
+    // (/usr/local/bin, /usr/bin, /bin) are not taken for them: they come
+    // with the search path at the end, and taking them here would let a
+    // program of the same name that some package installed win over the one
+    // the user placed in the Windows directory.
+    const std::string windows = WindowsDirectory();
+    dirs.push_back(windows + "/System32");
+    dirs.push_back(windows + "/System");
+    dirs.push_back(windows);
     if (const char* path = std::getenv("PATH")) {
         std::string all(path);
         std::size_t start = 0;
@@ -58,7 +66,17 @@ std::string FindProgram(const std::string& name)
             start = colon + 1;
         }
     }
-    for (const std::string& d : dirs) {
+    return dirs;
+}
+
+std::string FindProgram(const std::string& name)
+{
+    if (name.empty()) return {};
+    if (!IsBareFileName(name)) {
+        const std::string p = ResolvePath(name);
+        return IsExecutable(p) ? p : std::string();
+    }
+    for (const std::string& d : ProgramSearchDirectories()) {
         const std::string p = ResolvePath(d + "/" + name);
         if (IsExecutable(p)) return p;
     }

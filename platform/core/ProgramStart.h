@@ -1,7 +1,7 @@
 #pragma once
 // Starting an outside program the way WinExec does: no shell, the program
-// looked up first in this program's folder, then in the current folder, then
-// along PATH; no window of its own, standard streams kept from the user.
+// looked up in the folders of ProgramSearchDirectories(); no window of its
+// own, standard streams kept from the user.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -14,7 +14,16 @@ struct ProgramResult {
     bool Succeeded() const { return outcome == Outcome::Exited && exitCode == 0; }
 };
 
-// The full path the program search finds for a bare name, or "".
+// Where a bare program name is looked for, in this order: this program's
+// folder, the current folder, the system folders ("System32" and "System"
+// in the Windows directory), the Windows directory (WindowsDirectory()),
+// then each folder of PATH.
+std::vector<std::string> ProgramSearchDirectories();
+
+// The full path the program search finds for a bare name (the first of the
+// folders that holds an executable file of that name, matched without
+// regard to case), or "". A name with a directory part is taken as it
+// stands.
 std::string FindProgram(const std::string& name);
 
 // Starts the program with the arguments, waits up to the time limit, and on

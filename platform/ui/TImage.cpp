@@ -2,9 +2,13 @@
 
 #include "core/Exceptions.h"
 #include "core/FileWriter.h"
+#include "core/PictureLimits.h"
 
 #include <QBuffer>
 
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -16,12 +20,51 @@ void TImage::SetPicture(const QPixmap& picture)
     update();
 }
 
+namespace {
+
+// Qt's image reader refuses any picture that takes more memory than its
+// allocation limit, whose default (128 MiB) is below the largest picture
+// the editor shows. The limit is global; it is raised for one read and put
+// back afterwards.
+class AllocationLimitForPictures {
+public:
+    AllocationLimitForPictures() : previous_(QImageReader::allocationLimit())
+    {
+        if (previous_ != 0 && previous_ < kPictureMemoryLimitMiB)
+            QImageReader::setAllocationLimit(kPictureMemoryLimitMiB);
+    }
+    ~AllocationLimitForPictures() { QImageReader::setAllocationLimit(previous_); }
+    AllocationLimitForPictures(const AllocationLimitForPictures&) = delete;
+    AllocationLimitForPictures& operator=(const AllocationLimitForPictures&) = delete;
+
+private:
+    int previous_;
+};
+
+bool WithinPictureLimits(const QSize& size)
+{
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= kPictureSideLimit &&
+           size.height() <= kPictureSideLimit &&
+           static_cast<long long>(size.width()) * size.height() <= kPicturePixelLimit;
+}
+
+} // namespace
+
 void TImage::LoadFromFile(const std::string& path)
 {
-    QPixmap picture;
-    if (!picture.load(QString::fromStdString(path)))
-        throw EInOutError("Cannot load picture " + path);
-    SetPicture(picture);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) throw EInOutError("Cannot open file " + path);
+    // Read straight from the file: the bitmap is never held in memory
+    // besides the decoded picture.
+    QImageReader reader(&file, "BMP");
+    QImage picture;
+    {
+        const AllocationLimitForPictures limit;
+        if (!WithinPictureLimits(reader.size()) || !reader.read(&picture))
+            throw Exception("Bitmap image is not valid");
+    }
+    // Moved, so that the pixmap takes over the pixels rather than a copy.
+    SetPicture(QPixmap::fromImage(std::move(picture)));
 }
 
 void TImage::SaveToFile(const std::string& path) const

@@ -12,7 +12,11 @@ public:
 
     const QPixmap& Picture() const { return picture_; }
     void SetPicture(const QPixmap& picture);
-    // Raises EInOutError when the file cannot be read as a picture.
+    // Loads a Windows bitmap file as the picture, up to the largest picture
+    // the editor shows (core/PictureLimits.h). Raises EInOutError "Cannot
+    // open file <path>" for a file that cannot be opened, and Exception
+    // "Bitmap image is not valid" for one that is no such bitmap or is
+    // larger; the picture shown before is then kept.
     void LoadFromFile(const std::string& path);
     // As a Windows bitmap, through the whole-file writer. Raises EInOutError
     // when the file cannot be written, leaving it as it was.

@@ -182,6 +182,56 @@ TEST_F(CockpitPictureTest, AConverterThatNeverEndsIsStoppedAtItsTimeLimit)
     EXPECT_EQ(errno, ESRCH);
 }
 
+// The converter is found where the system looks for a program started by
+// its bare name: beside the program, in the current directory, the system
+// folders, the Windows directory, then the search path. A converter that
+// stands only in the Windows directory runs; one in the system folder wins
+// over it, and one in the current directory over both.
+TEST_F(CockpitPictureTest, TheConverterIsLookedForUpToTheWindowsDirectoryBeforeThePath)
+{
+    PictureConverterSetup().program = "cockpit-converter.xqz";
+    const std::pair<std::string, Qt::GlobalColor> latestFirst[] = {
+        {WindowsDirectory(), Qt::green}, {WindowsDirectory() + "/System32", Qt::blue}, {dir.Root(), Qt::yellow}};
+    for (const auto& [folder, colour] : latestFirst) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(folder);
+        QImage written(8, 6, QImage::Format_RGB32);
+        written.fill(colour);
+        ASSERT_TRUE(written.save(QString::fromStdString(folder + "/written.bmp"), "BMP"));
+        const std::string converter = folder + "/cockpit-converter.xqz";
+        TestDirectory::WriteFile(converter, "#!/bin/sh\ncp '" + folder + "/written.bmp' tmp.bmp\n");
+        std::filesystem::permissions(converter, std::filesystem::perms::owner_all);
+
+        ConvertCockpitPicture(dir.Path("cockpit.pcx"));
+        EXPECT_EQ(editor->Image1->Picture().toImage().pixel(0, 0), QColor(colour).rgb());
+    }
+}
+
+// Whatever the converter writes, the editor shows: the largest picture it
+// converts (16384 pixels a side, 8192 x 8192 pixels in all) is shown at its
+// size. A larger one the converter refuses, and its words reach the user.
+TEST_F(CockpitPictureTest, TheLargestPictureTheConverterWritesIsShownAndALargerOneIsRefused)
+{
+    WriteLargePcxFile(dir.Path("large.pcx"), 16384, 4096);
+    ConvertCockpitPicture(dir.Path("large.pcx"));
+    ASSERT_EQ(editor->Image1->Picture().size(), QSize(16384, 4096));
+    EXPECT_EQ(editor->Image1->size(), QSize(16384, 4096));
+    const QImage shown = editor->Image1->Picture().toImage();
+    for (const int y : {0, 4095}) {
+        EXPECT_EQ(shown.pixel(0, y), QColor(Qt::white).rgb());
+        EXPECT_EQ(shown.pixel(1, y), QColor(Qt::black).rgb());
+        EXPECT_EQ(shown.pixel(16383, y), QColor(Qt::black).rgb());
+    }
+
+    ShowEarlierPicture();
+    WriteLargePcxFile(dir.Path("larger.pcx"), 8193, 8192);
+    EXPECT_THAT(FailureOf([&] { ConvertCockpitPicture(dir.Path("larger.pcx")); }),
+                HasSubstr("could not convert " + dir.Path("larger.pcx") + ":\nimport.xqz: " + dir.Path("larger.pcx") +
+                          ": PCX picture of 8193 x 8192 is larger than the 67108864 pixels (8192 x 8192) that "
+                          "Marlinde shows"));
+    EXPECT_TRUE(StillShowsEarlierPicture());
+}
+
 TEST_F(CockpitPictureTest, APathWithALineBreakIsNeverWritten)
 {
     UseConverterScript("touch converter-ran");

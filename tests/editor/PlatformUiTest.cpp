@@ -11,12 +11,15 @@
 #include "ui/TComboBox.h"
 #include "ui/TEdit.h"
 #include "ui/TFileDialog.h"
+#include "ui/TImage.h"
 #include "ui/TShape.h"
 #include "ui/WidgetLimits.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -269,6 +272,70 @@ TEST_F(PlatformUiTest, FileDialogAddsTheDefaultExtensionAndKeepsTheLastFile)
     EXPECT_EQ(dialog.FileName, "/tmp/other.ini");
     EXPECT_EQ(dialogs.History()[2].request.fileName, "/tmp/other.ini");
     EXPECT_EQ(dialogs.History()[0].request.title, "Save KVZ");
+}
+
+namespace {
+
+// The message of what `load` raises, or "<nothing raised>".
+template <class Action>
+std::string FailureOf(Action load)
+{
+    try {
+        load();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "<nothing raised>";
+}
+
+} // namespace
+
+// A picture control loads Windows bitmaps up to the largest picture the
+// editor shows, 16384 pixels a side; anything else leaves the picture it
+// shows as it was.
+TEST_F(PlatformUiTest, PictureLoadsBitmapsUpToTheEditorsLimit)
+{
+    const TestDirectory dir;
+    struct Case {
+        const char* file;
+        QSize size;          // written as a bitmap; empty: the file holds text
+        const char* message; // "" when it loads
+    };
+    const Case cases[] = {
+        {"wide.bmp", {16384, 1}, ""},
+        {"tall.bmp", {1, 16384}, ""},
+        {"too-wide.bmp", {16385, 1}, "Bitmap image is not valid"},
+        {"too-tall.bmp", {1, 16385}, "Bitmap image is not valid"},
+        {"text.bmp", {}, "Bitmap image is not valid"},
+        {"missing.bmp", {}, "Cannot open file missing.bmp"},
+    };
+    TImage image;
+    QImage shown(3, 2, QImage::Format_RGB32);
+    shown.fill(Qt::red);
+    const int allocationLimit = QImageReader::allocationLimit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!c.size.isEmpty()) {
+            QImage picture(c.size, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            ASSERT_TRUE(picture.save(c.file, "BMP"));
+        } else if (std::string(c.file) != "missing.bmp") {
+            TestDirectory::WriteFile(dir.Path(c.file), "no picture at all");
+        }
+        image.SetPicture(QPixmap::fromImage(shown));
+        const qint64 before = image.Picture().cacheKey();
+
+        const std::string failure = FailureOf([&] { image.LoadFromFile(c.file); });
+        if (*c.message) {
+            EXPECT_EQ(failure, c.message);
+            EXPECT_EQ(image.Picture().cacheKey(), before);
+        } else {
+            EXPECT_EQ(failure, "<nothing raised>");
+            EXPECT_EQ(image.Picture().size(), c.size);
+            EXPECT_EQ(image.Picture().toImage().pixel(c.size.width() - 1, c.size.height() - 1), QColor(Qt::blue).rgb());
+        }
+        EXPECT_EQ(QImageReader::allocationLimit(), allocationLimit);
+    }
 }
 
 TEST(ScriptedDialogsTest, ReportsBoxesNobodyExpectedWrongTextsAndBoxesThatNeverCame)

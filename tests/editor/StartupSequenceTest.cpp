@@ -352,7 +352,7 @@ TEST_F(StartupSequenceTest, AMissingPictureConverterIsNamedBeforeTheDirectoryIsA
     StoreDirectory(folder + "/");
     PictureConverterSetup().program = "no-such-converter.xqz";
     dialogs.ExpectMessage("The picture converter no-such-converter.xqz was not found beside the program, in the "
-                          "current directory or on the search path, so " +
+                          "current directory, the system folders, the Windows directory or on the search path, so " +
                           folder + "/" + kPicture + " cannot be shown.");
     dialogs.ExpectMessage(kWrongDirectory);
 

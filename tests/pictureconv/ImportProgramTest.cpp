@@ -176,6 +176,9 @@ const FailureCase kFailures[] = {
     {"UnsupportedBits", WithHeaderField<3, 16>, "unsupported"},
     {"WiderThan16384", WithHeaderField<8, 16384, 2>, "larger than 16384"},
     {"TallerThan16384", WithHeaderField<10, 16384, 2>, "larger than 16384"},
+    {"MorePixelsThanMarlindeShows",
+     [](const TestDirectory& d) { WritePicture(d, EncodeLargePcx(16384, 4097)); },
+     "PCX picture of 16384 x 4097 is larger than the 67108864 pixels (8192 x 8192) that Marlinde shows"},
     {"WindowUpsideDown", WithHeaderField<4, 100, 2>, "window"},
     {"LinesTooShort", WithHeaderField<66, 19, 2>, "cannot hold"},
 };

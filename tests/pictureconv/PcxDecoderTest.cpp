@@ -1,11 +1,14 @@
 #include "fixtures/PcxWriter.h"
+#include "pictureconv/BmpWriter.h"
 #include "pictureconv/PcxDecoder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,22 +17,39 @@ void PrintTo(const PcxFormat& f, std::ostream* os) { *os << f.bitsPerPixel << " 
 
 namespace {
 
-std::uint32_t PixelOf(const RgbImage& image, int x, int y)
+// A decoded picture in a buffer of its own, top row first, three bytes a
+// pixel (blue, green, red) and no padding.
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bgr;
+
+    std::uint32_t At(int x, int y) const
+    {
+        const std::uint8_t* p = bgr.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+        return static_cast<std::uint32_t>(p[2]) << 16 | p[1] << 8 | p[0];
+    }
+};
+
+Decoded Decode(std::string_view file)
 {
-    const std::uint8_t* p = image.Row(y) + 3 * x;
-    return static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+    const PcxPicture picture(file);
+    Decoded decoded{picture.Width(), picture.Height(), {}};
+    decoded.bgr.resize(static_cast<std::size_t>(decoded.width) * decoded.height * 3);
+    picture.DecodeInto({decoded.bgr.data(), static_cast<std::ptrdiff_t>(decoded.width) * 3});
+    return decoded;
 }
 
-::testing::AssertionResult SamePicture(const TestPicture& expected, const RgbImage& actual)
+::testing::AssertionResult SamePicture(const TestPicture& expected, const Decoded& actual)
 {
     if (actual.width != expected.width || actual.height != expected.height)
         return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << ", expected "
                                              << expected.width << "x" << expected.height;
     for (int y = 0; y < expected.height; ++y)
         for (int x = 0; x < expected.width; ++x)
-            if (PixelOf(actual, x, y) != expected.At(x, y))
+            if (actual.At(x, y) != expected.At(x, y))
                 return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
-                                                     << PixelOf(actual, x, y) << ", expected " << expected.At(x, y);
+                                                     << actual.At(x, y) << ", expected " << expected.At(x, y);
     return ::testing::AssertionSuccess();
 }
 
@@ -56,7 +76,7 @@ TEST_P(PcxLayoutTest, DecodesThePictureItWasMadeFrom)
 {
     const PcxOptions& options = GetParam().options;
     const TestPicture picture = MakePatternPicture(29, 11, ColoursOf(options.format));
-    EXPECT_TRUE(SamePicture(picture, DecodePcx(EncodePcx(picture, options))));
+    EXPECT_TRUE(SamePicture(picture, Decode(EncodePcx(picture, options))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,9 +99,9 @@ TEST_P(PcxPrefixTest, EveryCutOfTheFileIsRefused)
 {
     const TestPicture picture = MakePatternPicture(13, 6, ColoursOf(GetParam()));
     const std::string file = EncodePcx(picture, {.format = GetParam()});
-    ASSERT_TRUE(SamePicture(picture, DecodePcx(file)));
+    ASSERT_TRUE(SamePicture(picture, Decode(file)));
     for (std::size_t length = 0; length < file.size(); ++length)
-        EXPECT_THROW(DecodePcx(std::string_view(file).substr(0, length)), PcxError) << "cut to " << length;
+        EXPECT_THROW(Decode(std::string_view(file).substr(0, length)), PcxError) << "cut to " << length;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PcxPrefixTest,
@@ -99,7 +119,7 @@ TEST(PcxPaletteTest, MonochromeWithoutHeaderColoursIsBlackAndWhite)
     picture.FillRect(5, 0, 5, 2, 0xFFFFFF);
     std::string file = EncodePcx(picture, {.format = kPcxMono1});
     std::fill(file.begin() + 16, file.begin() + 64, '\0');
-    EXPECT_TRUE(SamePicture(picture, DecodePcx(file)));
+    EXPECT_TRUE(SamePicture(picture, Decode(file)));
 }
 
 TEST(PcxPaletteTest, VersionWithoutPaletteUsesTheStandardSixteenColours)
@@ -111,7 +131,7 @@ TEST(PcxPaletteTest, VersionWithoutPaletteUsesTheStandardSixteenColours)
     for (int i = 0; i < 16; ++i) picture.Set(i, 0, standard[i]);
     std::string file = EncodePcx(picture, {.format = kPcxPlanar4, .version = 3});
     std::fill(file.begin() + 16, file.begin() + 64, '\x7F');
-    EXPECT_TRUE(SamePicture(picture, DecodePcx(file)));
+    EXPECT_TRUE(SamePicture(picture, Decode(file)));
 }
 
 struct SizeCase {
@@ -132,9 +152,9 @@ TEST_P(PcxSizeTest, SidesUpTo16384AreRead)
     picture.Set(c.width - 1, c.height - 1, 0xFFFFFF);
     const std::string file = EncodePcx(picture, {.format = kPcxMono1});
     if (c.accepted)
-        EXPECT_TRUE(SamePicture(picture, DecodePcx(file)));
+        EXPECT_TRUE(SamePicture(picture, Decode(file)));
     else
-        EXPECT_THROW(DecodePcx(file), PcxError);
+        EXPECT_THROW(Decode(file), PcxError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, PcxSizeTest,
@@ -144,17 +164,95 @@ INSTANTIATE_TEST_SUITE_P(Sides, PcxSizeTest,
                                            SizeCase{"Tall16385", 1, 16385, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Decodes with 256 MiB of address space to spare and ends the process:
-// 0 for PcxError, 1 for a picture, 2 for any other exception.
-[[noreturn]] void DecodeWithLittleMemory(const std::string& file)
+struct PixelLimitCase {
+    const char* name;
+    int width;
+    int height;
+    bool accepted;
+};
+
+void PrintTo(const PixelLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class PcxPixelLimitTest : public ::testing::TestWithParam<PixelLimitCase> {};
+
+// At most 8192 x 8192 pixels in all, whatever the shape; the header alone
+// already tells, so a reader can refuse before reading the file.
+TEST_P(PcxPixelLimitTest, PicturesUpToTheEditorsLimitAreRead)
+{
+    const PixelLimitCase& c = GetParam();
+    const std::string file = EncodeLargePcx(c.width, c.height);
+    if (c.accepted) {
+        EXPECT_NO_THROW(CheckPcxHeader(file));
+        const PcxPicture picture(file);
+        EXPECT_EQ(picture.Width(), c.width);
+        EXPECT_EQ(picture.Height(), c.height);
+    } else {
+        EXPECT_THROW(CheckPcxHeader(std::string_view(file).substr(0, kPcxHeaderSize)), PcxError);
+        try {
+            PcxPicture{file};
+            ADD_FAILURE() << "accepted";
+        } catch (const PcxError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("larger than the 67108864 pixels (8192 x 8192)"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, PcxPixelLimitTest,
+                         ::testing::Values(PixelLimitCase{"Square8192", 8192, 8192, true},
+                                           PixelLimitCase{"Wide16384By4096", 16384, 4096, true},
+                                           PixelLimitCase{"Tall4096By16384", 4096, 16384, true},
+                                           PixelLimitCase{"Square8193", 8193, 8192, false},
+                                           PixelLimitCase{"Wide16384By4097", 16384, 4097, false},
+                                           PixelLimitCase{"Side16384", 16384, 16384, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PcxRowsTest : public ::testing::TestWithParam<PcxFormat> {};
+
+// The decoder writes each row where the rows say, bottom up as in a bitmap,
+// and not one byte past a row's pixels: the padding a bitmap keeps between
+// its rows stays as it was.
+TEST_P(PcxRowsTest, WritesOnlyThePixelsOfEachRow)
+{
+    const TestPicture picture = MakePatternPicture(13, 5, ColoursOf(GetParam()));
+    const PcxPicture pcx(EncodePcx(picture, {.format = GetParam(), .extraBytesPerLine = 3}));
+    constexpr std::uint8_t kUntouched = 0xEE;
+    const std::ptrdiff_t stride = 13 * 3 + 5;
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(stride) * 5 + 7, kUntouched);
+    pcx.DecodeInto({buffer.data() + 4 * stride, -stride});
+
+    for (int y = 0; y < 5; ++y) {
+        const std::uint8_t* row = buffer.data() + (4 - y) * stride;
+        for (int x = 0; x < 13; ++x) {
+            const std::uint8_t* bgr = row + 3 * x;
+            EXPECT_EQ(static_cast<std::uint32_t>(bgr[2]) << 16 | bgr[1] << 8 | bgr[0], picture.At(x, y)) << x << "," << y;
+        }
+        for (std::ptrdiff_t i = 13 * 3; i < stride; ++i) EXPECT_EQ(row[i], kUntouched) << "row " << y << " byte " << i;
+    }
+    for (std::size_t i = static_cast<std::size_t>(stride) * 5; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], kUntouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PcxRowsTest,
+                         ::testing::Values(kPcxPaletted8, kPcxRgb24, kPcxMono1, kPcxPlanar4, kPcxPacked4,
+                                           kPcxPacked2),
+                         [](const auto& info) {
+                             return std::to_string(info.param.bitsPerPixel) + "BitsX" +
+                                    std::to_string(info.param.planes) + "Planes";
+                         });
+
+// Reads the file and decodes it into a bitmap as import.xqz does, with 64
+// MiB of address space to spare, and ends the process: 0 for PcxError, 1 for
+// a picture, 2 for any other exception.
+[[noreturn]] void ConvertWithLittleMemory(const std::string& file)
 {
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t size = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
+    const rlim_t size = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{64} << 20);
     const rlimit limit{size, size};
     ::setrlimit(RLIMIT_AS, &limit);
     try {
-        DecodePcx(file);
+        const PcxPicture picture(file);
+        BmpFile bitmap(picture.Width(), picture.Height());
+        picture.DecodeInto(bitmap.Rows());
     } catch (const PcxError&) {
         std::_Exit(0);
     } catch (...) {
@@ -163,16 +261,16 @@ INSTANTIATE_TEST_SUITE_P(Sides, PcxSizeTest,
     std::_Exit(1);
 }
 
-// A tiny file that claims the largest true-colour picture (768 MiB of
-// pixels) is refused from its length, before room for the picture is taken:
+// A tiny file that claims the largest true-colour picture (a 192 MiB
+// bitmap) is refused from its length, before room for the bitmap is taken:
 // with little memory to spare it still ends in PcxError, not in bad_alloc.
 TEST(PcxSizeTest, HugeClaimWithLittleDataIsRefusedBeforeTakingRoom)
 {
     std::string file = EncodePcx(MakePatternPicture(4, 4, 1000), {.format = kPcxRgb24});
-    Put16(file, 8, kMaxPcxSide - 1);
-    Put16(file, 10, kMaxPcxSide - 1);
-    Put16(file, 66, kMaxPcxSide);
-    EXPECT_EXIT(DecodeWithLittleMemory(file), ::testing::ExitedWithCode(0), "");
+    Put16(file, 8, kPictureSquareSide - 1);
+    Put16(file, 10, kPictureSquareSide - 1);
+    Put16(file, 66, kPictureSquareSide);
+    EXPECT_EXIT(ConvertWithLittleMemory(file), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -2,18 +2,38 @@
 #include "core/ProgramStart.h"
 #include "support/TestDirectory.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
+// PATH with one folder put in front, for the length of a test.
+class PathInFront {
+public:
+    explicit PathInFront(const std::string& folder)
+    {
+        if (const char* path = std::getenv("PATH")) old_ = path;
+        ::setenv("PATH", (folder + ":" + old_).c_str(), 1);
+    }
+    ~PathInFront() { ::setenv("PATH", old_.c_str(), 1); }
+    PathInFront(const PathInFront&) = delete;
+    PathInFront& operator=(const PathInFront&) = delete;
+
+private:
+    std::string old_;
+};
+
 class ProgramStartTest : public DirectoryTest {
 protected:
-    void Script(const std::string& name, const std::string& body)
+    void Script(const std::string& name, const std::string& body) { ScriptAt(dir.Path(name), body); }
+    static void ScriptAt(const std::string& path, const std::string& body)
     {
-        TestDirectory::WriteFile(dir.Path(name), "#!/bin/sh\n" + body + "\n");
-        std::filesystem::permissions(dir.Path(name), std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        TestDirectory::WriteFile(path, "#!/bin/sh\n" + body + "\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     }
 };
 
@@ -45,4 +65,35 @@ TEST_F(ProgramStartTest, MissingAndHangingPrograms)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(RunProgram("hang.sh", {}, 300ms).outcome, ProgramResult::Outcome::TimedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+// The places are searched as Windows searches them: after this program's
+// folder and the current folder, the system folders (System32, then
+// System, in the Windows directory, in whatever case they are written on
+// disk), then the Windows directory itself, then PATH. Each program is put
+// in a place that comes before all the ones used so far, and wins over them.
+TEST_F(ProgramStartTest, SearchesTheCurrentFolderSystemFoldersWindowsDirectoryAndPathInThatOrder)
+{
+    const PathInFront path(dir.Path("on-path"));
+    const std::vector<std::string> latestFirst = {dir.Path("on-path"), dir.WinDir(), dir.WinDir() + "/SYSTEM",
+                                                  dir.WinDir() + "/system32", dir.Root()};
+    EXPECT_EQ(FindProgram("probe.xqz"), "");
+    for (const std::string& place : latestFirst) {
+        SCOPED_TRACE(place);
+        ScriptAt(place + "/probe.xqz", "echo '" + place + "' >&2");
+        EXPECT_EQ(FindProgram("probe.xqz"), place + "/probe.xqz");
+        const ProgramResult r = RunProgram("probe.xqz", {}, 5s);
+        EXPECT_TRUE(r.Succeeded());
+        EXPECT_EQ(r.errorText, place + "\n");
+    }
+}
+
+// A file of that name that is no program, or a folder of that name, in an
+// earlier place does not hide the program in a later one.
+TEST_F(ProgramStartTest, OnlyAnExecutableFileCounts)
+{
+    ScriptAt(dir.WinDir() + "/probe.xqz", "exit 0");
+    TestDirectory::WriteFile(dir.WinDir() + "/System32/probe.xqz", "#!/bin/sh\nexit 9\n");
+    std::filesystem::create_directories(dir.Path("probe.xqz"));
+    EXPECT_EQ(FindProgram("probe.xqz"), dir.WinDir() + "/probe.xqz");
 }
