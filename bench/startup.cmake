@@ -3,8 +3,9 @@
 # settings, picture conversion through import.xqz, import of the three
 # tables, markers placed) against a bare Qt window showing a 640 x 480
 # picture. Each is a fresh process started the same way, offscreen, in the
-# same run; prints time and peak memory and their ratios at the end.
-if(TARGET test_fixtures AND TARGET marlinde_windows)
+# same run; prints time and peak memory and their ratios at the end. The
+# synthetic game comes from the test fixtures, built with the tests.
+if(MARLINDE_BUILD_TESTS)
   add_executable(startup-probe-marlinde ${CMAKE_CURRENT_LIST_DIR}/startup/MarlindeStartProbe.cpp)
   target_link_libraries(startup-probe-marlinde PRIVATE marlinde_windows)
 

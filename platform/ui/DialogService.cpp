@@ -1,7 +1,7 @@
 #include "ui/DialogService.h"
 
 #include "ui/DesktopFileDialogs.h"
-#include "ui/Guard.h"
+#include "ui/ApplicationTitle.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes, questions, file and folder dialogs all go through one
-// service. The program uses the Qt one; a test installs ScriptedDialogs,
-// which says what each box must show and answers it.
+// service. The program uses the Qt one; a test installs its own, which
+// says what each box must show and answers it.
 #include <optional>
 #include <string>
 

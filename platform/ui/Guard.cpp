@@ -1,18 +1,7 @@
 #include "ui/Guard.h"
 
+#include "ui/ApplicationTitle.h"
 #include "ui/DialogService.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-
-std::string ApplicationTitle()
-{
-    if (!QCoreApplication::instance()) return "Application";
-    QString title = QCoreApplication::applicationName();
-    if (title.isEmpty())
-        title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return title.toStdString();
-}
 
 void ShowExceptionMessage(const std::string& message) noexcept
 {

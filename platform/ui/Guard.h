@@ -3,7 +3,8 @@
 // that leaves the handler is shown by the application's exception display
 // (a one-button box with the stop icon, captioned with the application
 // title) and goes no further, so no exception ever crosses a Qt frame. What
-// the handler did before the exception stays done.
+// the handler did before the exception stays done. The guard shows what it
+// catches through the dialog service, which knows nothing of the guard.
 #include <exception>
 #include <functional>
 #include <string>
@@ -13,7 +14,3 @@ void RunGuarded(const std::function<void()>& handler) noexcept;
 // The application's exception display.
 void ShowException(const std::exception& error) noexcept;
 void ShowExceptionMessage(const std::string& message) noexcept;
-
-// The title on message boxes: the one the program set, otherwise the
-// program's file name without its extension.
-std::string ApplicationTitle();

@@ -2,8 +2,9 @@
 
 #include "ConverterTestData.h"
 #include "support/TestDirectory.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/Guard.h"
-#include "ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 

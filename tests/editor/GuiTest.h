@@ -4,7 +4,7 @@
 // fails it), and a fixture that creates the program's 14 windows for each
 // test and destroys them afterwards.
 #include "support/TestDirectory.h"
-#include "ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QPoint>
 

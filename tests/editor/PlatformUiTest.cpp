@@ -4,6 +4,7 @@
 #include "GuiTest.h"
 
 #include "core/Exceptions.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/Guard.h"
