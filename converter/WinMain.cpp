@@ -9,16 +9,23 @@
 
 int main(int argc, char** argv)
 {
+    // A failure is shown while the application object exists (a message box
+    // needs it), and the program then ends with a non-zero status.
+    TApplication application(argc, argv);
+    QCoreApplication::setApplicationName("Quornel file converter");
+    int status = 0;
     try {
-        TApplication application(argc, argv);
-        QCoreApplication::setApplicationName("Quornel file converter");
         Form1 = new Quornel::TForm1();
         Form1->show();
-        application.exec();
-        delete Form1;
-        Form1 = nullptr;
+        status = application.exec();
     } catch (const std::exception& error) {
         ShowException(error);
+        status = 1;
+    } catch (...) {
+        ShowExceptionMessage("Unknown exception");
+        status = 1;
     }
-    return 0;
+    delete Form1;
+    Form1 = nullptr;
+    return status;
 }

@@ -15,8 +15,10 @@
 int main(int argc, char** argv)
 {
     // The program sets no application title: message boxes carry the
-    // program's file name.
+    // program's file name. A failure is shown while the application object
+    // exists, and the program then ends with a non-zero status.
     TApplication application(argc, argv);
+    int status = 0;
     try {
         Marlinde::CreateForms();
         // Without a window manager a maximise request goes unheard; the
@@ -25,12 +27,14 @@ int main(int argc, char** argv)
             Marlinde::main->setGeometry(screen->availableGeometry());
         Marlinde::RunStartupSequenceOnShow(true);
         Marlinde::main->showMaximized();
-        application.exec();
+        status = application.exec();
     } catch (const std::exception& error) {
         ShowException(error);
+        status = 1;
     } catch (...) {
         ShowExceptionMessage("Unknown exception");
+        status = 1;
     }
     Marlinde::DestroyForms();
-    return 0;
+    return status;
 }

@@ -3,7 +3,9 @@
 // written. Applying writes each table's span at once: the bytes between two
 // values are written back as they were just read, so the file's contents
 // change only at the values. When a write fails, the bytes already written
-// get their old values back, so gp2.exe is never left half-patched.
+// are given their old values back and the error says that nothing was
+// changed; should that too fail, the error says so instead, for gp2.exe may
+// then be half-patched.
 #include "FileSpan.h"
 
 #include <cstdint>

@@ -7,6 +7,8 @@
 #include "core/StrUtils.h"
 #include "core/Windows1252.h"
 
+#include <exception>
+
 namespace {
 
 constexpr char Dle = '\x10';
@@ -131,13 +133,17 @@ KvzEncoding EncodingFor(std::string_view text, const KvzProject& project, bool w
     return KvzEncoding::Windows1252;
 }
 
-void CheckFilled(const KvzProject& project)
+} // namespace
+
+void CheckKvzProjectFilled(const KvzProject& project)
 {
     if (project.leds.size() != kLedItemCount || project.modeler.size() != kModelerItemCount ||
         project.lcd.size() != kLcdItemCount)
         throw Exception("There is nothing to save: the item tables are empty. Import the items from GP2 or load "
                         "a KVZ file first.");
 }
+
+namespace {
 
 void CheckInteger(const std::string& value)
 {
@@ -146,16 +152,21 @@ void CheckInteger(const std::string& value)
 
 void Write(const std::string& path, const KvzProject& project, bool withAuthor)
 {
-    CheckFilled(project);
+    CheckKvzProjectFilled(project);
     const std::string resolved = ResolvePath(path, true);
     std::string existing;
-    if (FileExists(resolved) && !ReadWholeFile(resolved, existing))
-        throw EIniFileException("Unable to write to " + path + ": the file cannot be read");
+    // The message is the profile functions'; the reason stays nested in it.
+    try {
+        if (FileExists(resolved) && !ReadWholeFile(resolved, existing))
+            throw EInOutError("Cannot read " + resolved + ": its other lines would be lost");
+    } catch (const EInOutError&) {
+        std::throw_with_nested(EIniFileException("Unable to write to " + path));
+    }
     const std::string text = UpdateKvzText(existing, project, withAuthor, path);
     try {
         WriteFileAtomically(resolved, text);
     } catch (const EInOutError&) {
-        throw EIniFileException("Unable to write to " + path);
+        std::throw_with_nested(EIniFileException("Unable to write to " + path));
     }
 }
 
@@ -279,7 +290,7 @@ KvzProject ReadKvzFile(const std::string& path, const KvzMarkerRows& markerRows)
 std::string UpdateKvzText(std::string_view existingText, const KvzProject& project, bool withAuthor,
                           const std::string& name)
 {
-    CheckFilled(project);
+    CheckKvzProjectFilled(project);
     std::string text;
     DecodeKvzBytes(existingText, text);
     const KvzEncoding encoding = EncodingFor(text, project, withAuthor);

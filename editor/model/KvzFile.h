@@ -83,6 +83,10 @@ KvzMarkerRows DefaultKvzMarkerRows();
 //   order the markers are placed: modeler rows, then LED rows).
 KvzProject ReadKvzFile(const std::string& path, const KvzMarkerRows& markerRows = DefaultKvzMarkerRows());
 
+// Raises Exception "There is nothing to save: ..." unless every table holds
+// its full number of rows.
+void CheckKvzProjectFilled(const KvzProject& project);
+
 // Writes the ten value sections and "Author". Raises, leaving any existing
 // file untouched:
 // - Exception "There is nothing to save: ..." when the tables are not filled;

@@ -15,13 +15,6 @@ namespace Marlinde {
 
 namespace {
 
-void RequireFilled(const ItemTable& table, int rows)
-{
-    if (table.RowCount() != rows)
-        throw Exception("There is nothing to save: the item tables are empty. Import the items from GP2 or load "
-                        "a KVZ file first.");
-}
-
 // Clears a table, appends its rows empty, then writes one pass over the
 // rows per cell.
 template <std::size_t Cells>
@@ -38,7 +31,6 @@ template <std::size_t Cells>
 std::vector<std::array<std::string, Cells>> TableValues(ItemStyle style)
 {
     const ItemTable table(style);
-    RequireFilled(table, ItemCount(style));
     std::vector<std::array<std::string, Cells>> rows(static_cast<std::size_t>(table.RowCount()));
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t cell = 0; cell < Cells; ++cell)
@@ -58,6 +50,7 @@ KvzProject ProjectFromWindows()
     project.author.mail = kvzinfo->mail->Text();
     project.author.date = kvzinfo->date->Text();
     project.author.comments = kvzinfo->comments->toPlainText().toStdString();
+    CheckKvzProjectFilled(project);
     return project;
 }
 

@@ -2,6 +2,7 @@
 // its show handler, "Import from GP2" and "Export to GP2".
 #include "windows/TmainGameLink.h"
 
+#include "core/Exceptions.h"
 #include "core/IniFile.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
@@ -69,7 +70,15 @@ void Tmain::FormShow(QObject*)
         // The directory may be right; say first what really went wrong.
         ShowException(e);
         askForDirectory();
-    } catch (...) {
+    } catch (const EIniFileException& e) {
+        // The settings or an exchange file in the Windows directory cannot
+        // be written: no directory would help, so that is what is said.
+        ShowException(e);
+    } catch (const Exception&) {
+        // What a wrong directory brings: no gp2.exe to open or one that does
+        // not hold the tables, no picture, a value that is no number. Any
+        // other failure is no answer to the directory and goes on to the
+        // exception display.
         askForDirectory();
     }
 

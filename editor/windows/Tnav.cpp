@@ -1,5 +1,6 @@
 #include "windows/Tnav.h"
 
+#include "core/Exceptions.h"
 #include "core/StrUtils.h"
 #include "model/LcdScreenPos.h"
 #include "ui/ClickBinding.h"
@@ -290,9 +291,10 @@ void Tnav::idChange(QObject*)
         } else {
             PlaceShapes(StyleOf(s));
         }
-    } catch (const std::exception&) {
-        // A row that cannot be shown ends the load quietly; the fields set
-        // so far keep their new texts.
+    } catch (const EConvertError&) {
+        // A value of the row that is no integer ends the load quietly, when
+        // the markers are placed; the fields set so far keep their new
+        // texts. Any other failure is no part of loading and is shown.
     }
 }
 

@@ -131,7 +131,9 @@ void Tpreviewcpn::ListView1Click(QObject*)
     // does not depend on it.
     try {
         editor->Image1->SaveToFile(kScratchBitmap);
-    } catch (const Exception&) {
+    } catch (const EInOutError&) {
+        // A scratch file that cannot be written changes nothing the user
+        // sees; the writer has left the old one whole.
     }
 }
 

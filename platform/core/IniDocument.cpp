@@ -6,35 +6,15 @@
 
 namespace {
 
-constexpr unsigned char Fold(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
-}
-
-// FNV-1a over the case-folded text.
+// FNV-1a over the case-folded text, so that names that match have one hash.
 std::uint64_t FoldedHash(std::string_view text)
 {
     std::uint64_t h = 1469598103934665603ULL;
-    for (char c : text) h = (h ^ Fold(c)) * 1099511628211ULL;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ULL;
     return h;
 }
 
-bool SameFolded(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Fold(a[i]) != Fold(b[i])) return false;
-    return true;
-}
-
-std::string_view TrimView(std::string_view t)
-{
-    std::size_t b = 0, e = t.size();
-    while (b < e && static_cast<unsigned char>(t[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(t[e - 1]) <= ' ') --e;
-    return t.substr(b, e - b);
-}
+bool SameFolded(std::string_view a, std::string_view b) { return SameText(a, b); }
 
 std::string_view Unquote(std::string_view v)
 {

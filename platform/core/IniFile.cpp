@@ -5,6 +5,8 @@
 #include "core/FileWriter.h"
 #include "core/StrUtils.h"
 
+#include <exception>
+
 TCustomIniFile::TCustomIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 TCustomIniFile::~TCustomIniFile() = default;
 
@@ -38,15 +40,13 @@ IniDocument& TCustomIniFile::Document()
 
 void TCustomIniFile::Save()
 {
-    if (unreadable_) {
-        loaded_ = false;
-        throw EIniFileException("Unable to write to " + fileName_);
-    }
+    // The message is the profile functions'; the reason stays nested in it.
     try {
+        if (unreadable_) throw EInOutError("Cannot read " + path_ + ": its other lines would be lost");
         WriteFileAtomically(Path(), doc_.Text());
     } catch (const EInOutError&) {
         loaded_ = false; // the document no longer matches the file
-        throw EIniFileException("Unable to write to " + fileName_);
+        std::throw_with_nested(EIniFileException("Unable to write to " + fileName_));
     }
     stamp_ = StampOf(path_);
 }

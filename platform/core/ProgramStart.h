@@ -1,7 +1,8 @@
 #pragma once
 // Starting an outside program the way WinExec does: no shell, the program
 // looked up in the folders of ProgramSearchDirectories(); no window of its
-// own, standard streams kept from the user.
+// own: its input and output are the null device, its error stream is read
+// for ProgramResult::errorText.
 #include <chrono>
 #include <string>
 #include <vector>

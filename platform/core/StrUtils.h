@@ -15,11 +15,15 @@ std::optional<int> TryStrToInt(std::string_view text);
 
 std::string IntToStr(long long value);
 
-// ASCII case folding, for section, key and file names.
+// Case folding of the letters A to Z only, whatever the locale, for
+// section, key and file names.
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 
-// Blanks and control characters removed at both ends.
+// Blanks and control characters (bytes up to the space) removed at both
+// ends.
+std::string_view TrimView(std::string_view text);
 std::string Trim(std::string_view text);
 
 // The message raised by StrToInt for a text.

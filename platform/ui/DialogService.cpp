@@ -11,11 +11,12 @@ namespace {
 class QtDialogService final : public DialogService {
 public:
     void Message(QWidget* owner, const std::string& caption, const std::string& text,
-                 MessageIcon icon) override
+                 MessageIcon icon, const std::string& details) override
     {
         QMessageBox box(owner);
         box.setWindowTitle(QString::fromStdString(caption));
         box.setText(QString::fromStdString(text));
+        if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
         switch (icon) {
         case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -89,7 +90,7 @@ DialogService* SetDialogService(DialogService* service)
 
 void ShowMessage(const std::string& text)
 {
-    Dialogs().Message(nullptr, ApplicationTitle(), text, MessageIcon::None);
+    Dialogs().Message(nullptr, ApplicationTitle(), text, MessageIcon::None, {});
 }
 
 bool AskYesNo(QWidget* owner, const std::string& text, const std::string& caption)

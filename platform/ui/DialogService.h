@@ -22,9 +22,10 @@ struct FileDialogRequest {
 class DialogService {
 public:
     virtual ~DialogService() = default;
-    // A box with one OK button.
+    // A box with one OK button; details, when not empty, are there for the
+    // user to open (what lies behind the text, such as the system's reason).
     virtual void Message(QWidget* owner, const std::string& caption, const std::string& text,
-                         MessageIcon icon) = 0;
+                         MessageIcon icon, const std::string& details) = 0;
     // A box with Yes and No and the warning icon; true for Yes.
     virtual bool Question(QWidget* owner, const std::string& caption, const std::string& text) = 0;
     // The chosen file, or nothing when the dialog was cancelled.

@@ -3,18 +3,47 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/DialogService.h"
 
-void ShowExceptionMessage(const std::string& message) noexcept
+namespace {
+
+void ShowStop(const std::string& message, const std::string& details) noexcept
 {
     try {
-        Dialogs().Message(nullptr, ApplicationTitle(), message, MessageIcon::Stop);
+        Dialogs().Message(nullptr, ApplicationTitle(), message, MessageIcon::Stop, details);
     } catch (...) {
         // The display itself failed; there is nobody left to tell.
     }
 }
 
+} // namespace
+
+std::string ExceptionCauses(const std::exception& error)
+{
+    std::string causes;
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        causes = cause.what();
+        const std::string deeper = ExceptionCauses(cause);
+        if (!deeper.empty()) causes += "\n" + deeper;
+    } catch (...) {
+        causes = "Unknown exception";
+    }
+    return causes;
+}
+
+void ShowExceptionMessage(const std::string& message) noexcept
+{
+    ShowStop(message, {});
+}
+
 void ShowException(const std::exception& error) noexcept
 {
-    ShowExceptionMessage(error.what());
+    std::string causes;
+    try {
+        causes = ExceptionCauses(error);
+    } catch (...) {
+    }
+    ShowStop(error.what(), causes);
 }
 
 void RunGuarded(const std::function<void()>& handler) noexcept

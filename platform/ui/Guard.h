@@ -11,6 +11,11 @@
 
 void RunGuarded(const std::function<void()>& handler) noexcept;
 
-// The application's exception display.
+// The application's exception display: the exception's message, and the
+// causes nested in it (std::throw_with_nested) as the box's details.
 void ShowException(const std::exception& error) noexcept;
 void ShowExceptionMessage(const std::string& message) noexcept;
+
+// The messages of the exceptions nested in error, the nearest first, one a
+// line; empty when there is none.
+std::string ExceptionCauses(const std::exception& error);

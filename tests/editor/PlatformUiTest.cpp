@@ -4,6 +4,7 @@
 #include "GuiTest.h"
 
 #include "core/Exceptions.h"
+#include "core/IniFile.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -76,6 +78,35 @@ TEST_F(PlatformUiTest, GuardShowsEveryKindOfException)
     dialogs.ExpectMessage("plain").ExpectMessage("Unknown exception");
     RunGuarded([] { throw std::runtime_error("plain"); });
     RunGuarded([] { throw 42; });
+}
+
+TEST_F(PlatformUiTest, WhatLiesBehindAFailureIsShownAsTheBoxsDetails)
+{
+    // A write into a folder that is not there: the message is the profile
+    // functions', the system's reason is kept behind it.
+    const TestDirectory dir;
+    dialogs.ExpectMessage("Unable to write to " + dir.Path("none/t.ini"));
+    RunGuarded([&] { TIniFile(dir.Path("none/t.ini")).WriteString("A", "X", "1"); });
+    ASSERT_EQ(dialogs.History().size(), 1u);
+    const std::string details = dialogs.History()[0].details;
+    EXPECT_NE(details.find("No such file or directory"), std::string::npos) << details;
+
+    // Each cause on a line of its own, the nearest first; none, no details.
+    dialogs.ExpectMessage("outer").ExpectMessage("alone");
+    RunGuarded([] {
+        try {
+            try {
+                throw EInOutError("innermost");
+            } catch (...) {
+                std::throw_with_nested(EInOutError("middle"));
+            }
+        } catch (...) {
+            std::throw_with_nested(Exception("outer"));
+        }
+    });
+    RunGuarded([] { throw Exception("alone"); });
+    EXPECT_EQ(dialogs.History()[1].details, "middle\ninnermost");
+    EXPECT_EQ(dialogs.History()[2].details, "");
 }
 
 TEST_F(PlatformUiTest, ClickFromCodeLetsTheExceptionReachTheCaller)

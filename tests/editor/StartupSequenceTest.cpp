@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -307,6 +309,21 @@ TEST_F(StartupSequenceTest, ADirectoryConfiguredAtTheFirstStartShowsTheGameAndLe
         EXPECT_EQ(main->PathPanel->Text(), game.directory);
         EXPECT_TRUE(DisabledToolButtons().empty());
     }
+}
+
+TEST_F(StartupSequenceTest, ASettingsFileThatCannotBeWrittenIsToldAsItselfNotAsAWrongDirectory)
+{
+    const SyntheticGame game = MakeGame(dir.Path("Games/GP2"), 0, true);
+    StoreDirectory(game.directory);
+    const std::string settings = WindowsDirectory() + "/Ormlux.ini";
+    ::chmod(settings.c_str(), 0444);
+    dialogs.ExpectMessage("Unable to write to Ormlux.ini");
+
+    RunStartup();
+
+    ::chmod(settings.c_str(), 0644);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(config->dir->Text(), game.directory);
 }
 
 TEST_F(StartupSequenceTest, AStoredDirectoryThatFailsAsksForTheDirectoryOnceAndKeepsTheCommands)

@@ -2,6 +2,10 @@
 #include "core/ProgramStart.h"
 #include "support/TestDirectory.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -96,4 +100,25 @@ TEST_F(ProgramStartTest, OnlyAnExecutableFileCounts)
     TestDirectory::WriteFile(dir.WinDir() + "/System32/probe.xqz", "#!/bin/sh\nexit 9\n");
     std::filesystem::create_directories(dir.Path("probe.xqz"));
     EXPECT_EQ(FindProgram("probe.xqz"), dir.WinDir() + "/probe.xqz");
+}
+
+TEST_F(ProgramStartTest, AHiddenProgramReadsNothingAndPrintsNowhereButItsErrorsAreKept)
+{
+    Script("talk", "read line && echo \"read $line\" >&2; echo to the console; echo to the errors >&2; exit 0");
+    // Our own output, caught for the length of the run.
+    int caught[2];
+    ASSERT_EQ(::pipe(caught), 0);
+    const int console = ::dup(1);
+    ::dup2(caught[1], 1);
+    ::close(caught[1]);
+    const ProgramResult result = RunProgram(dir.Path("talk"), {}, 10s);
+    ::dup2(console, 1);
+    ::close(console);
+    ::fcntl(caught[0], F_SETFL, O_NONBLOCK);
+    char buf[256];
+    const ssize_t printed = ::read(caught[0], buf, sizeof buf);
+    ::close(caught[0]);
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_LE(printed, 0) << std::string(buf, static_cast<std::size_t>(std::max<ssize_t>(printed, 0)));
+    EXPECT_EQ(result.errorText, "to the errors\n");
 }

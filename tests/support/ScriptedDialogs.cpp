@@ -83,36 +83,36 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::Take(Kind kind, const 
 }
 
 void ScriptedDialogs::Message(QWidget* owner, const std::string& caption, const std::string& text,
-                              MessageIcon icon)
+                              MessageIcon icon, const std::string& details)
 {
-    history_.push_back({Kind::Message, caption, text, icon, {}, owner});
+    history_.push_back({Kind::Message, caption, text, icon, details, {}, owner});
     Take(Kind::Message, text);
 }
 
 bool ScriptedDialogs::Question(QWidget* owner, const std::string& caption, const std::string& text)
 {
-    history_.push_back({Kind::Question, caption, text, MessageIcon::Warning, {}, owner});
+    history_.push_back({Kind::Question, caption, text, MessageIcon::Warning, {}, {}, owner});
     const auto next = Take(Kind::Question, text);
     return next && next->yes;
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(QWidget* owner, const FileDialogRequest& request)
 {
-    history_.push_back({Kind::OpenFile, {}, request.title, MessageIcon::None, request, owner});
+    history_.push_back({Kind::OpenFile, {}, request.title, MessageIcon::None, {}, request, owner});
     const auto next = Take(Kind::OpenFile, request.title);
     return next ? next->answer : std::nullopt;
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(QWidget* owner, const FileDialogRequest& request)
 {
-    history_.push_back({Kind::SaveFile, {}, request.title, MessageIcon::None, request, owner});
+    history_.push_back({Kind::SaveFile, {}, request.title, MessageIcon::None, {}, request, owner});
     const auto next = Take(Kind::SaveFile, request.title);
     return next ? next->answer : std::nullopt;
 }
 
 std::optional<std::string> ScriptedDialogs::BrowseFolder(QWidget* owner, const std::string& title)
 {
-    history_.push_back({Kind::Folder, {}, title, MessageIcon::None, {}, owner});
+    history_.push_back({Kind::Folder, {}, title, MessageIcon::None, {}, {}, owner});
     const auto next = Take(Kind::Folder, title);
     return next ? next->answer : std::nullopt;
 }

@@ -23,6 +23,7 @@ public:
         std::string caption;   // message boxes and questions
         std::string text;      // message text, question text, dialog title
         MessageIcon icon = MessageIcon::None;
+        std::string details;   // message boxes
         FileDialogRequest request;   // file dialogs
         QWidget* owner = nullptr;
     };
@@ -50,7 +51,7 @@ public:
     std::size_t Pending() const { return expected_.size(); }
 
     void Message(QWidget* owner, const std::string& caption, const std::string& text,
-                 MessageIcon icon) override;
+                 MessageIcon icon, const std::string& details) override;
     bool Question(QWidget* owner, const std::string& caption, const std::string& text) override;
     std::optional<std::string> OpenFile(QWidget* owner, const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(QWidget* owner, const FileDialogRequest& request) override;
