@@ -2,7 +2,8 @@
 // same synthetic gp2.exe:
 // - import floor: open gp2.exe, the same reads of its tables, close, then
 //   one write of a text as long as the exchange file (opened for writing,
-//   truncated);
+//   truncated), flushed to the disk before it counts as written, as every
+//   file the system writes is;
 // - export floor: one read of the whole exchange file, open gp2.exe, the
 //   same reads of its tables, one write of as many bytes as the export
 //   writes, close.
@@ -94,6 +95,7 @@ void ImportFloor(benchmark::State& state, const std::vector<Span>& spans, const 
         ::close(fd);
         const int o = OpenOrDie(out, O_WRONLY | O_CREAT | O_TRUNC);
         Check(::write(o, text.data(), text.size()) == static_cast<ssize_t>(text.size()), "write");
+        Check(::fsync(o) == 0, "fsync");
         ::close(o);
     }
 }
