@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/StrUtils.h"
+#include "model/MarkerTable.h"
 
 const std::array<std::string_view, kLedItemCount> LedItemNames = {
     "Help LED1",
@@ -145,17 +146,6 @@ const std::array<std::string_view, kLcdItemCount> LcdItemNames = {
 
 namespace {
 
-const std::array<std::string_view, kLedItemCount> LedShapeNames = {
-    "help1", "help2", "help3", "help4", "help5", "help6", "help7", "gear", "ghelp", "rev1",
-    "rev2", "rev3", "rev4", "prob1", "prob2", "prob3", "prob4", "op1", "op2", "op3",
-    "op4", "op5", "incar", "ops", "pitled", "det1", "det2", "det3", "damage",
-};
-
-const std::array<std::string_view, kModelerItemCount> ModelerShapeNames = {
-    "mhelp", "mgear", "mgearh", "mled", "mdiflvl", "mpit", "mdet", "", "mlcd", "mreplay", "mreal",
-    "", "", "", "", "", "", "", "", "", "", "mflag",
-};
-
 void CheckStyle(ItemStyle style)
 {
     const int value = static_cast<int>(style);
@@ -163,8 +153,6 @@ void CheckStyle(ItemStyle style)
 }
 
 } // namespace
-
-const std::array<int, 11> ModelerRowsWithMarker = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 21};
 
 std::span<const std::string_view> ItemCatalogue(ItemStyle style)
 {
@@ -185,10 +173,7 @@ int ItemCount(ItemStyle style)
 std::string_view ItemShapeMap(ItemStyle style, int row)
 {
     if (row < 0 || row >= ItemCount(style)) return {};
-    switch (style) {
-    case ItemStyle::Led: return LedShapeNames[static_cast<std::size_t>(row)];
-    case ItemStyle::Modeler: return ModelerShapeNames[static_cast<std::size_t>(row)];
-    case ItemStyle::Lcd: break;
-    }
-    return {};
+    const int marker = MarkerOfRow(style, row);
+    if (marker < 0) return {};
+    return MarkerTable[static_cast<std::size_t>(marker)].name;
 }

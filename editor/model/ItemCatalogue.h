@@ -28,8 +28,6 @@ int ItemCount(ItemStyle style);
 // The name of the editor marker that shows row `row` of a kind, or the
 // empty text when the row has none (modeler rows 7 and 11 to 20, every LCD
 // row). The LCD kind has one marker of its own, lcdshp, for the row being
-// edited in the navigator.
+// edited in the navigator. Derived from MarkerTable (MarkerTable.h), which
+// also gives the rows with a marker in the order they are placed.
 std::string_view ItemShapeMap(ItemStyle style, int row);
-
-// The modeler rows that have a marker, in the order they are placed.
-extern const std::array<int, 11> ModelerRowsWithMarker;

@@ -6,6 +6,8 @@
 #include "core/IniDocument.h"
 #include "core/StrUtils.h"
 #include "core/Windows1252.h"
+#include "model/ItemCoordinates.h"
+#include "model/MarkerTable.h"
 
 #include <exception>
 
@@ -150,6 +152,26 @@ void CheckInteger(const std::string& value)
     StrToInt(value); // raises EConvertError naming the value
 }
 
+// A project row holds a value for every coordinate of its kind.
+static_assert(std::tuple_size_v<decltype(KvzProject::leds)::value_type> == CoordinateCellCount(ItemStyle::Led));
+static_assert(std::tuple_size_v<decltype(KvzProject::modeler)::value_type> ==
+              CoordinateCellCount(ItemStyle::Modeler));
+static_assert(std::tuple_size_v<decltype(KvzProject::lcd)::value_type> == CoordinateCellCount(ItemStyle::Lcd));
+
+// The values of the given rows of one kind, row by row, each row's in the
+// order its marker takes them.
+template <std::size_t Cells>
+void CheckMarkerRows(ItemStyle kind, const std::vector<std::array<std::string, Cells>>& table,
+                     const std::vector<int>& rows)
+{
+    for (const int row : rows) {
+        if (row < 0 || static_cast<std::size_t>(row) >= table.size()) continue;
+        const auto& cells = table[static_cast<std::size_t>(row)];
+        for (const ItemCoordinate coordinate : MarkerPlacingOrder)
+            if (HasCoordinate(kind, coordinate)) CheckInteger(cells[static_cast<std::size_t>(ItemCell(kind, coordinate))]);
+    }
+}
+
 void Write(const std::string& path, const KvzProject& project, bool withAuthor)
 {
     CheckKvzProjectFilled(project);
@@ -175,8 +197,7 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
 KvzMarkerRows DefaultKvzMarkerRows()
 {
     KvzMarkerRows rows;
-    for (int i = 0; i < kLedItemCount; ++i)
-        if (!ItemShapeMap(ItemStyle::Led, i).empty()) rows.leds.push_back(i);
+    rows.leds.assign(LedRowsWithMarker.begin(), LedRowsWithMarker.end());
     rows.modeler.assign(ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end());
     return rows;
 }
@@ -260,18 +281,10 @@ bool HoldsKvzValueSections(std::string_view text)
 
 void CheckKvzMarkerValues(const KvzProject& project, const KvzMarkerRows& markerRows)
 {
-    // The order in which the markers are placed: modeler rows Top, Left,
-    // Height, Width; then LED rows Top (Y) before Left (X).
-    for (int row : markerRows.modeler) {
-        if (row < 0 || static_cast<std::size_t>(row) >= project.modeler.size()) continue;
-        for (const std::string& value : project.modeler[static_cast<std::size_t>(row)]) CheckInteger(value);
-    }
-    for (int row : markerRows.leds) {
-        if (row < 0 || static_cast<std::size_t>(row) >= project.leds.size()) continue;
-        const auto& cells = project.leds[static_cast<std::size_t>(row)];
-        CheckInteger(cells[1]);
-        CheckInteger(cells[0]);
-    }
+    // The order in which the markers are placed: the modeler rows, then the
+    // LED rows.
+    CheckMarkerRows(ItemStyle::Modeler, project.modeler, markerRows.modeler);
+    CheckMarkerRows(ItemStyle::Led, project.leds, markerRows.leds);
 }
 
 KvzProject ReadKvzFile(const std::string& path, const KvzMarkerRows& markerRows)

@@ -85,6 +85,15 @@ int ItemTable::Column(int cell) const
     return cell + 1;
 }
 
+int ItemTable::CellOf(ItemCoordinate coordinate) const
+{
+    const int cell = ItemCell(style_, coordinate);
+    if (cell == kNoCell)
+        throw ERangeError("Coordinate " + IntToStr(static_cast<int>(coordinate)) + " does not exist in the " +
+                          TableName(style_) + " table");
+    return cell;
+}
+
 std::string ItemTable::Caption(int row) const
 {
     return Item(row)->text(0).toStdString();
@@ -105,6 +114,16 @@ void ItemTable::SetCell(int row, int cell, const std::string& text)
 {
     const int column = Column(cell);
     Item(row)->setText(column, QString::fromStdString(text));
+}
+
+std::string ItemTable::Cell(int row, ItemCoordinate coordinate) const
+{
+    return Cell(row, CellOf(coordinate));
+}
+
+void ItemTable::SetCell(int row, ItemCoordinate coordinate, const std::string& text)
+{
+    SetCell(row, CellOf(coordinate), text);
 }
 
 int ItemTable::SelectedRow() const

@@ -5,12 +5,11 @@
 // item's sub-items (cell 0 is the first sub-item). Every reader and writer
 // goes through ItemTable. Cells hold any text; only their users convert.
 //
-//   LED table      cell 0 X (Left), 1 Y (Top)
-//   modeler table  cell 0 first value (vertical, Top, "X"), 1 second value
-//                  (horizontal, Left, "Y"), 2 height, 3 width, 4 "Actived ?"
-//                  (always empty)
-//   LCD table      cell 0 X, 1 Y, 2 X', 3 Y'
+// Which cell holds which coordinate is said once, by ItemCell
+// (model/ItemCoordinates.h). The modeler table has one cell more,
+// "Actived ?", which stays empty.
 #include "model/ItemCatalogue.h"
+#include "model/ItemCoordinates.h"
 
 #include <string>
 
@@ -39,6 +38,10 @@ public:
     void SetCaption(int row, const std::string& caption);
     std::string Cell(int row, int cell) const;
     void SetCell(int row, int cell, const std::string& text);
+    // The cell that holds a coordinate of the table's kind; a coordinate
+    // that the kind has not raises ERangeError.
+    std::string Cell(int row, ItemCoordinate coordinate) const;
+    void SetCell(int row, ItemCoordinate coordinate, const std::string& text);
 
     // The selected row, or -1.
     int SelectedRow() const;
@@ -48,6 +51,7 @@ public:
 private:
     QTreeWidgetItem* Item(int row) const;
     int Column(int cell) const;
+    int CellOf(ItemCoordinate coordinate) const;
 
     ItemStyle style_;
     TListView* view_;

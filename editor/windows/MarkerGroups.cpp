@@ -1,6 +1,6 @@
 #include "windows/MarkerGroups.h"
 
-#include "model/ItemCatalogue.h"
+#include "model/MarkerTable.h"
 #include "ui/TShape.h"
 #include "windows/Teditor.h"
 
@@ -11,7 +11,7 @@ std::vector<TShape*> GroupMarkers(MarkerGroup group)
     std::vector<TShape*> markers;
     switch (group) {
     case MarkerGroup::Led:
-        for (int row = 0; row < kLedItemCount; ++row) markers.push_back(editor->Marker(ItemStyle::Led, row));
+        for (const int row : LedRowsWithMarker) markers.push_back(editor->Marker(ItemStyle::Led, row));
         break;
     case MarkerGroup::Modeler:
         for (const int row : ModelerRowsWithMarker) markers.push_back(editor->Marker(ItemStyle::Modeler, row));

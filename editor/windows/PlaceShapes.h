@@ -1,10 +1,10 @@
 #pragma once
 // Moves the markers of one kind to the values of its table.
 //
-// LEDs and gauges: for each row in ascending order, the row's marker's Top
-// becomes the integer of cell 1, then its Left the integer of cell 0.
-// Modeler items: for the rows 0 to 6, 8, 9, 10 and 21 in this order, Top
-// from cell 0, Left from cell 1, Height from cell 2, Width from cell 3.
+// For each row that has a marker, in ascending order (RowsWithMarker,
+// MarkerTable.h), the marker takes its Top, then its Left, and a modeler
+// marker then its Height and its Width, each the integer of the cell that
+// holds it (ItemCoordinates.h). Modeler rows without a marker are not read.
 // The LCD kind has no markers of its own; it places nothing.
 //
 // Each cell is converted just before its assignment with StrToInt; a text

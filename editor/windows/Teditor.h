@@ -5,7 +5,8 @@
 // (teal) and the LCD marker lcdshp (red). The LED, gauge and modeler
 // markers are dragged with the left mouse button; every step of a drag
 // writes the marker's position into its table row and the main window's
-// status bar.
+// status bar. MarkerTable (model/MarkerTable.h) gives each marker's name,
+// kind, row, design bounds and hint; the window creates the markers from it.
 //
 // Positions are those of the scroll box's canvas, whose corner is the
 // picture's corner whether or not the box is scrolled.
@@ -15,9 +16,11 @@
 #include <QColor>
 #include <QWidget>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+struct MarkerEntry;
 class QMdiSubWindow;
 class TImage;
 class TScrollBox;
@@ -175,10 +178,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void DragStep(TShape* marker, ItemStyle style, int row, TShiftState shift, int x, int y);
-    void ReleaseStep(TShape* marker, ItemStyle style);
-    void AddMarker(TShape*& marker, const char* name, int left, int top, int width, int height,
-                   const QColor& colour, const char* hint);
+    // The drag and the release step of the marker at that index of
+    // MarkerTable, whose kind and row they take from there.
+    void DragStep(std::size_t marker, TShiftState shift, int x, int y);
+    void ReleaseStep(std::size_t marker);
+    TShape* AddMarker(const MarkerEntry& design);
 };
 
 extern Teditor* editor;
@@ -188,5 +192,16 @@ inline const QColor kLedMarkerColour{255, 255, 255};
 inline const QColor kModelerMarkerColour{0, 128, 128};
 inline const QColor kDraggedMarkerColour{0, 128, 0};
 inline const QColor kLcdMarkerColour{255, 0, 0};
+
+// The fill of a kind's markers while they are not dragged.
+inline const QColor& MarkerColour(ItemStyle kind)
+{
+    switch (kind) {
+    case ItemStyle::Led: return kLedMarkerColour;
+    case ItemStyle::Modeler: return kModelerMarkerColour;
+    case ItemStyle::Lcd: break;
+    }
+    return kLcdMarkerColour;
+}
 
 } // namespace Marlinde

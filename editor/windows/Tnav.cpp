@@ -35,6 +35,10 @@ ItemStyle StyleOf(int index)
     return static_cast<ItemStyle>(index);
 }
 
+// The order in which a row is loaded into the fields (those its kind has).
+constexpr ItemCoordinate kLoadOrder[] = {ItemCoordinate::X,      ItemCoordinate::Y,      ItemCoordinate::Height,
+                                         ItemCoordinate::Width,  ItemCoordinate::XPrime, ItemCoordinate::YPrime};
+
 // An LCD value as the navigator writes it: an integer from 0 to 255.
 std::optional<int> LcdByte(const std::string& text)
 {
@@ -266,24 +270,8 @@ void Tnav::idChange(QObject*)
         const ItemTable table(StyleOf(s));
         {
             const FlagScope loading(loadingRow_);
-            switch (StyleOf(s)) {
-            case ItemStyle::Led:
-                xpos->SetText(table.Cell(k, 0));
-                ypos->SetText(table.Cell(k, 1));
-                break;
-            case ItemStyle::Modeler:
-                xpos->SetText(table.Cell(k, 1));
-                ypos->SetText(table.Cell(k, 0));
-                height->SetText(table.Cell(k, 2));
-                width->SetText(table.Cell(k, 3));
-                break;
-            case ItemStyle::Lcd:
-                xpos->SetText(table.Cell(k, 0));
-                ypos->SetText(table.Cell(k, 1));
-                xpos2->SetText(table.Cell(k, 2));
-                ypos2->SetText(table.Cell(k, 3));
-                break;
-            }
+            for (const ItemCoordinate coordinate : kLoadOrder)
+                if (HasCoordinate(StyleOf(s), coordinate)) FieldOf(coordinate)->SetText(table.Cell(k, coordinate));
         }
         if (StyleOf(s) == ItemStyle::Lcd) {
             PlaceLcdMarker(true);
@@ -298,14 +286,27 @@ void Tnav::idChange(QObject*)
     }
 }
 
-void Tnav::WriteField(Field field)
+TCSpinEdit* Tnav::FieldOf(ItemCoordinate coordinate) const
+{
+    switch (coordinate) {
+    case ItemCoordinate::X: return xpos;
+    case ItemCoordinate::Y: return ypos;
+    case ItemCoordinate::Height: return height;
+    case ItemCoordinate::Width: return width;
+    case ItemCoordinate::XPrime: return xpos2;
+    case ItemCoordinate::YPrime: break;
+    }
+    return ypos2;
+}
+
+void Tnav::WriteField(ItemCoordinate coordinate)
 {
     if (loadingRow_) return;
     const int s = Style();
     const int row = SelectedRow();
     if (s < 0 || row < 0) return;
-    const bool sizeField = field == Field::Height || field == Field::Width;
-    if (sizeField && StyleOf(s) != ItemStyle::Modeler) return;
+    // Height and Width belong to the modeler style only.
+    if (!HasCoordinate(StyleOf(s), coordinate)) return;
 
     const std::string index = IntToStr(row);
     if (id->Text() != index) id->SetText(index); // loads the selected row first
@@ -313,33 +314,23 @@ void Tnav::WriteField(Field field)
     ItemTable table(StyleOf(s));
     if (!table.HasRow(k)) return;
 
-    int cell = 0;
-    TCSpinEdit* edit = xpos;
-    switch (field) {
-    case Field::X: cell = StyleOf(s) == ItemStyle::Modeler ? 1 : 0; edit = xpos; break;
-    case Field::Y: cell = StyleOf(s) == ItemStyle::Modeler ? 0 : 1; edit = ypos; break;
-    case Field::Height: cell = 2; edit = height; break;
-    case Field::Width: cell = 3; edit = width; break;
-    case Field::XPrime:
-    case Field::YPrime: return;
-    }
-    const std::string text = edit->Text();
+    const std::string text = FieldOf(coordinate)->Text();
     if (!Writable(s, text)) return;
-    table.SetCell(k, cell, text);
+    table.SetCell(k, coordinate, text);
 
     if (StyleOf(s) == ItemStyle::Lcd)
-        PlaceLcdMarker(field == Field::X);
+        PlaceLcdMarker(coordinate == ItemCoordinate::X);
     else
         PlaceShapes(StyleOf(s));
 }
 
-void Tnav::WritePrimeField(Field field)
+void Tnav::WritePrimeField(ItemCoordinate coordinate)
 {
     if (loadingRow_) return;
     if (Style() < 0 || StyleOf(Style()) != ItemStyle::Lcd || SelectedRow() < 0) return;
-    const bool horizontal = field == Field::XPrime;
-    TCSpinEdit* prime = horizontal ? xpos2 : ypos2;
-    TCSpinEdit* whole = horizontal ? xpos : ypos;
+    const bool horizontal = coordinate == ItemCoordinate::XPrime;
+    TCSpinEdit* prime = FieldOf(coordinate);
+    TCSpinEdit* whole = FieldOf(horizontal ? ItemCoordinate::X : ItemCoordinate::Y);
     const int k = StrToInt(id->Text());
 
     // 10 carries into X (or Y), "0" borrows from it, while X stays a value
@@ -363,7 +354,7 @@ void Tnav::WritePrimeField(Field field)
     if (!table.HasRow(k)) return;
     const std::string text = prime->Text();
     if (!LcdByte(text)) return;
-    table.SetCell(k, horizontal ? 2 : 3, text);
+    table.SetCell(k, coordinate, text);
     PlaceLcdMarker(horizontal);
 }
 
@@ -381,32 +372,32 @@ void Tnav::PlaceLcdMarker(bool left)
 
 void Tnav::xposChange(QObject*)
 {
-    WriteField(Field::X);
+    WriteField(ItemCoordinate::X);
 }
 
 void Tnav::yposChange(QObject*)
 {
-    WriteField(Field::Y);
+    WriteField(ItemCoordinate::Y);
 }
 
 void Tnav::heightChange(QObject*)
 {
-    WriteField(Field::Height);
+    WriteField(ItemCoordinate::Height);
 }
 
 void Tnav::widthChange(QObject*)
 {
-    WriteField(Field::Width);
+    WriteField(ItemCoordinate::Width);
 }
 
 void Tnav::xpos2Change(QObject*)
 {
-    WritePrimeField(Field::XPrime);
+    WritePrimeField(ItemCoordinate::XPrime);
 }
 
 void Tnav::ypos2Change(QObject*)
 {
-    WritePrimeField(Field::YPrime);
+    WritePrimeField(ItemCoordinate::YPrime);
 }
 
 void Tnav::QuickMove(TCSpinEdit* field, int step)

@@ -4,14 +4,11 @@
 // or stepping numbers. ComboBox2 chooses the kind (its item index is the
 // ItemStyle, -1 while none is chosen), ListView1 lists that kind's table
 // captions, `id` shows the index of the row being edited, and the six spin
-// edits show and write its cells:
-//
-//   style                 xpos    ypos    height  width   xpos2   ypos2
-//   0 "LEDS/GAUGES"       cell 0  cell 1  -       -       -       -
-//   1 "MODELER"           cell 1  cell 0  cell 2  cell 3  -       -
-//   2 "LCD/Cockpits text" cell 0  cell 1  -       -       cell 2  cell 3
-//
-// so X is always the horizontal value and Y the vertical one. Every change
+// edits show and write its values: xpos X and ypos Y for every kind,
+// height and width for the modeler, xpos2 X' and ypos2 Y' for the LCD.
+// Each value lies in the cell that ItemCell (model/ItemCoordinates.h) gives
+// for the kind, so X is always the horizontal value and Y the vertical one
+// (a modeler row's cell 1 and cell 0). Every change
 // of a field writes the row at once and moves the markers of the kind; in
 // the LCD style X' and Y' carry into X and Y at 10 and borrow from them at
 // 0, and the LCD marker lcdshp stands at LcdScreenPos.
@@ -31,6 +28,7 @@
 //
 // The fields `height` and `width` hide QWidget::height() and width() in
 // this class; reach the window's size through QWidget:: or its geometry.
+#include "model/ItemCoordinates.h"
 #include "ui/TForm.h"
 
 #include <QIcon>
@@ -95,14 +93,16 @@ public:
     void SpeedButton2Click(QObject* Sender);
 
 private:
-    enum class Field { X, Y, Height, Width, XPrime, YPrime };
-
     int Style() const;
     int SelectedRow() const;
     void MatchStyleToText();
     void LoadSelectedRow();
-    void WriteField(Field field);
-    void WritePrimeField(Field field);
+    // The field that shows a coordinate.
+    TCSpinEdit* FieldOf(ItemCoordinate coordinate) const;
+    // X, Y, Height or Width.
+    void WriteField(ItemCoordinate coordinate);
+    // X' or Y'.
+    void WritePrimeField(ItemCoordinate coordinate);
     void PlaceLcdMarker(bool left);
     void QuickMove(TCSpinEdit* field, int step);
 

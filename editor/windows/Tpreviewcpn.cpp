@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/StrUtils.h"
+#include "model/ItemCoordinates.h"
 #include "ui/ClickBinding.h"
 #include "ui/Guard.h"
 #include "ui/TButton.h"
@@ -111,10 +112,10 @@ void Tpreviewcpn::ListView1Click(QObject*)
     const ItemTable table(ItemStyle::Modeler);
     std::optional<int> top, left, height, width;
     if (table.HasRow(row)) {
-        top = TryStrToInt(table.Cell(row, 0));
-        left = TryStrToInt(table.Cell(row, 1));
-        height = TryStrToInt(table.Cell(row, 2));
-        width = TryStrToInt(table.Cell(row, 3));
+        top = TryStrToInt(table.Cell(row, ItemCoordinate::Top));
+        left = TryStrToInt(table.Cell(row, ItemCoordinate::Left));
+        height = TryStrToInt(table.Cell(row, ItemCoordinate::Height));
+        width = TryStrToInt(table.Cell(row, ItemCoordinate::Width));
     }
     if (!top || !left || !height || !width) {
         // A row that gives no rectangle shows nothing rather than another

@@ -2,6 +2,7 @@
 
 #include "core/FilePaths.h"
 #include "fixtures/CockpitPicture.h"
+#include "model/MarkerTable.h"
 #include "ui/TShape.h"
 #include "ui/WidgetLimits.h"
 #include "windows/ItemTables.h"

@@ -1,9 +1,11 @@
 // The item catalogue: every caption exactly as the program shows it
 // (blanks and spellings included), and which marker shows which row.
 #include "model/ItemCatalogue.h"
+#include "model/MarkerTable.h"
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -237,4 +239,16 @@ TEST(ItemShapeMap, RowsOutsideTheCatalogueHaveNoMarker)
     EXPECT_EQ(ItemShapeMap(ItemStyle::Led, -1), "");
     EXPECT_EQ(ItemShapeMap(ItemStyle::Led, 29), "");
     EXPECT_EQ(ItemShapeMap(ItemStyle::Modeler, 22), "");
+}
+
+TEST(ItemShapeMap, RowsWithAMarkerComeInTheOrderTheyArePlaced)
+{
+    std::vector<int> leds(kLedItemCount);
+    std::iota(leds.begin(), leds.end(), 0);
+    EXPECT_EQ(std::vector<int>(LedRowsWithMarker.begin(), LedRowsWithMarker.end()), leds);
+    EXPECT_EQ(std::vector<int>(ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end()),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 21}));
+    const auto modeler = RowsWithMarker(ItemStyle::Modeler);
+    EXPECT_TRUE(std::equal(modeler.begin(), modeler.end(), ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end()));
+    EXPECT_TRUE(RowsWithMarker(ItemStyle::Lcd).empty());
 }

@@ -356,3 +356,97 @@ TEST_F(MarkerDragTest, EachOfThe40MarkersWritesItsOwnRowOfItsOwnTable)
     }
     EXPECT_EQ(i, 40);
 }
+
+namespace {
+
+// Each marker's named pair of pointer handlers, which code may run as the
+// marker's own events do.
+struct HandlerPair {
+    const char* name;
+    void (Teditor::*move)(QObject*, TShiftState, int, int);
+    void (Teditor::*up)(QObject*, TMouseButton, TShiftState, int, int);
+};
+
+const HandlerPair kHandlerPairs[] = {
+    {"help1", &Teditor::help1MouseMove, &Teditor::help1MouseUp},
+    {"help2", &Teditor::help2MouseMove, &Teditor::help2MouseUp},
+    {"help3", &Teditor::help3MouseMove, &Teditor::help3MouseUp},
+    {"help4", &Teditor::help4MouseMove, &Teditor::help4MouseUp},
+    {"help5", &Teditor::help5MouseMove, &Teditor::help5MouseUp},
+    {"help6", &Teditor::help6MouseMove, &Teditor::help6MouseUp},
+    {"gear", &Teditor::gearMouseMove, &Teditor::gearMouseUp},
+    {"ghelp", &Teditor::ghelpMouseMove, &Teditor::ghelpMouseUp},
+    {"rev1", &Teditor::rev1MouseMove, &Teditor::rev1MouseUp},
+    {"rev2", &Teditor::rev2MouseMove, &Teditor::rev2MouseUp},
+    {"rev3", &Teditor::rev3MouseMove, &Teditor::rev3MouseUp},
+    {"rev4", &Teditor::rev4MouseMove, &Teditor::rev4MouseUp},
+    {"prob1", &Teditor::prob1MouseMove, &Teditor::prob1MouseUp},
+    {"prob2", &Teditor::prob2MouseMove, &Teditor::prob2MouseUp},
+    {"prob3", &Teditor::prob3MouseMove, &Teditor::prob3MouseUp},
+    {"prob4", &Teditor::prob4MouseMove, &Teditor::prob4MouseUp},
+    {"op1", &Teditor::op1MouseMove, &Teditor::op1MouseUp},
+    {"op2", &Teditor::op2MouseMove, &Teditor::op2MouseUp},
+    {"op3", &Teditor::op3MouseMove, &Teditor::op3MouseUp},
+    {"op4", &Teditor::op4MouseMove, &Teditor::op4MouseUp},
+    {"op5", &Teditor::op5MouseMove, &Teditor::op5MouseUp},
+    {"incar", &Teditor::incarMouseMove, &Teditor::incarMouseUp},
+    {"ops", &Teditor::opsMouseMove, &Teditor::opsMouseUp},
+    {"pitled", &Teditor::pitledMouseMove, &Teditor::pitledMouseUp},
+    {"det1", &Teditor::det1MouseMove, &Teditor::det1MouseUp},
+    {"det2", &Teditor::det2MouseMove, &Teditor::det2MouseUp},
+    {"det3", &Teditor::det3MouseMove, &Teditor::det3MouseUp},
+    {"damage", &Teditor::damageMouseMove, &Teditor::damageMouseUp},
+    {"help7", &Teditor::help7MouseMove, &Teditor::help7MouseUp},
+    {"mgearh", &Teditor::mgearhMouseMove, &Teditor::mgearhMouseUp},
+    {"mgear", &Teditor::mgearMouseMove, &Teditor::mgearMouseUp},
+    {"mreal", &Teditor::mrealMouseMove, &Teditor::mrealMouseUp},
+    {"mflag", &Teditor::mflagMouseMove, &Teditor::mflagMouseUp},
+    {"mhelp", &Teditor::mhelpMouseMove, &Teditor::mhelpMouseUp},
+    {"mpit", &Teditor::mpitMouseMove, &Teditor::mpitMouseUp},
+    {"mdiflvl", &Teditor::mdiflvlMouseMove, &Teditor::mdiflvlMouseUp},
+    {"mled", &Teditor::mledMouseMove, &Teditor::mledMouseUp},
+    {"mdet", &Teditor::mdetMouseMove, &Teditor::mdetMouseUp},
+    {"mlcd", &Teditor::mlcdMouseMove, &Teditor::mlcdMouseUp},
+    {"mreplay", &Teditor::mreplayMouseMove, &Teditor::mreplayMouseUp},
+};
+
+} // namespace
+
+TEST_F(MarkerDragTest, EachNamedHandlerPairDragsAndReleasesItsOwnMarkerOnly)
+{
+    Fill(ItemStyle::Led);
+    Fill(ItemStyle::Modeler);
+    ASSERT_EQ(std::size(kHandlerPairs), std::size(kDraggableMarkers));
+    for (std::size_t i = 0; i < std::size(kHandlerPairs); ++i) {
+        const HandlerPair& pair = kHandlerPairs[i];
+        const DraggableMarker& design = kDraggableMarkers[i];
+        SCOPED_TRACE(pair.name);
+        ASSERT_STREQ(pair.name, design.name);
+        auto* marker = Canvas()->findChild<TShape*>(pair.name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(marker, nullptr);
+        const KindWrites kind = WritesOf(design.kind);
+        std::vector<QRect> before;
+        for (const TShape* each : editor->AllMarkers()) before.push_back(each->geometry());
+        const QPoint from = marker->pos();
+
+        (editor->*pair.move)(marker, TShiftState(ssLeft), 5, 7);
+        const QPoint to = from + QPoint(5, 7);
+        EXPECT_EQ(marker->pos(), to);
+        EXPECT_EQ(marker->BrushColor(), kGreen);
+        const std::vector<std::string> row = Row(kind.table, design.row);
+        EXPECT_EQ(row[static_cast<std::size_t>(kind.topCell)], std::to_string(to.y()));
+        EXPECT_EQ(row[static_cast<std::size_t>(kind.leftCell)], std::to_string(to.x()));
+        EXPECT_EQ(Panels(), (std::vector<std::string>{std::to_string(to.x()), std::to_string(to.y()), kind.word}));
+        const std::vector<TShape*> all = editor->AllMarkers();
+        for (std::size_t m = 0; m < all.size(); ++m) {
+            SCOPED_TRACE(all[m]->objectName().toStdString());
+            if (all[m] != marker) {
+                EXPECT_EQ(all[m]->geometry(), before[m]);
+            }
+        }
+
+        (editor->*pair.up)(marker, TMouseButton::mbLeft, TShiftState(), 0, 0);
+        EXPECT_EQ(marker->BrushColor(), kind.idle);
+        EXPECT_EQ(marker->pos(), to);
+    }
+}

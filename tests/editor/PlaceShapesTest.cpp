@@ -2,6 +2,7 @@
 #include "GuiTest.h"
 
 #include "core/Exceptions.h"
+#include "model/MarkerTable.h"
 #include "ui/TShape.h"
 #include "ui/WidgetLimits.h"
 #include "windows/ItemTables.h"

@@ -491,6 +491,27 @@ TEST_F(KvzFileTest, FirstBadValueIsNamedInTheOrderTheMarkersArePlaced)
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'ledY' is not a valid integer value");
     }
+    // Within a modeler row: Top (the first value), then Left, Height, Width.
+    p.leds[0] = {"0", "0"};
+    const struct {
+        std::array<std::string, 4> cells;
+        const char* named;
+    } modelerRows[] = {
+        {{"top", "left", "h", "w"}, "'top' is not a valid integer value"},
+        {{"0", "left", "h", "w"}, "'left' is not a valid integer value"},
+        {{"0", "0", "h", "w"}, "'h' is not a valid integer value"},
+    };
+    for (const auto& c : modelerRows) {
+        SCOPED_TRACE(c.named);
+        p.modeler[0] = c.cells;
+        WriteKvzFile(path, p);
+        try {
+            ReadKvzFile(path);
+            ADD_FAILURE();
+        } catch (const EConvertError& e) {
+            EXPECT_STREQ(e.what(), c.named);
+        }
+    }
 }
 
 // ---- the author-text rule -------------------------------------------------------
