@@ -15,9 +15,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QToolButton>
-
-#include <initializer_list>
 
 namespace Marlinde {
 
@@ -36,16 +33,6 @@ void RefillTable(ItemStyle style)
         const int row = table.AppendRow();
         for (std::size_t cell = 0; cell < cells.size(); ++cell) table.SetCell(row, static_cast<int>(cell), cells[cell]);
     }
-}
-
-// ToolButton22 and the eight data commands other than the view buttons,
-// with the kind's own view button in its place among them.
-void EnableCommands(QToolButton* viewButton)
-{
-    for (QToolButton* button : {main->ToolButton22, main->ToolButton2, main->ToolButton9, main->ToolButton13,
-                                main->ToolButton14, main->ToolButton23, main->ToolButton24, viewButton,
-                                main->ToolButton17, main->ToolButton12})
-        button->setEnabled(true);
 }
 
 } // namespace
@@ -81,7 +68,7 @@ void Timport::Button1Click(QObject*)
         RefillTable(ItemStyle::Modeler);
         SetItemCaptions(ItemStyle::Modeler);
         PlaceShapes(ItemStyle::Modeler);
-        EnableCommands(main->ToolButton28);
+        main->EnableDataCommands({ItemStyle::Modeler});
     }
 
     if (positions->isChecked()) {
@@ -89,7 +76,7 @@ void Timport::Button1Click(QObject*)
         RefillTable(ItemStyle::Led);
         SetItemCaptions(ItemStyle::Led);
         PlaceShapes(ItemStyle::Led);
-        EnableCommands(main->ToolButton27);
+        main->EnableDataCommands({ItemStyle::Led});
     }
 
     if (lcd->isChecked()) {
@@ -98,7 +85,7 @@ void Timport::Button1Click(QObject*)
             RefillTable(ItemStyle::Lcd);
             SetItemCaptions(ItemStyle::Lcd);
             // The LCD has no marker per row: lcdshp follows the navigator only.
-            EnableCommands(main->ToolButton25);
+            main->EnableDataCommands({ItemStyle::Lcd});
         } else {
             ShowMessage(LcdSkippedMessage(Gp2ExePath(), "imported"));
         }
