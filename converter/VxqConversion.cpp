@@ -1,15 +1,15 @@
 #include "VxqConversion.h"
 
 #include "Brastel.h"
+#include "ExchangeRows.h"
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
-#include "core/IniFile.h"
 #include "core/StrUtils.h"
-#include "model/ItemCatalogue.h"
 #include "model/VxqFile.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Quornel {
@@ -32,6 +32,18 @@ bool SameInode(const std::string& a, const std::string& b)
     struct stat sa, sb;
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
+}
+
+// The rows of a kind's exchange file, cell by cell as read.
+template <exchange::Kind kind, std::size_t Cells>
+void AppendRows(std::vector<std::array<std::string, Cells>>& table)
+{
+    static_assert(exchange::LayoutOf(kind).keys.size() == Cells);
+    for (exchange::Row& row : exchange::ReadRows(kind)) {
+        std::array<std::string, Cells> cells;
+        std::move(row.begin(), row.end(), cells.begin());
+        table.push_back(std::move(cells));
+    }
 }
 
 void CheckDestination(const std::string& gp2Path, const std::string& vxqPath, const std::string& kvzPath)
@@ -59,25 +71,10 @@ KvzProject GatherConversion(const std::string& gp2Path, const std::string& vxqPa
     for (const VxqLedPosition& led : leds) project.leds.push_back({IntToStr(led.x), IntToStr(led.y)});
 
     ImportMod(gp2Path.c_str());
-    {
-        TIniFile mod("Mod.ini");
-        for (int n = 0; n < kModelerItemCount; ++n) {
-            const std::string section = "LED" + IntToStr(n);
-            project.modeler.push_back({mod.ReadString(section, "X", "0"), mod.ReadString(section, "Y", "0"),
-                                       mod.ReadString(section, "H", "0"), mod.ReadString(section, "W", "0")});
-        }
-    }
+    AppendRows<exchange::Kind::Modeler>(project.modeler);
 
     ImportLcd(gp2Path.c_str(), 0);
-    {
-        TIniFile lcd("LCD.ini");
-        auto row = [&lcd](const std::string& section) {
-            return std::array<std::string, 4>{lcd.ReadString(section, "X", "0"), lcd.ReadString(section, "Y", "0"),
-                                              lcd.ReadString(section, "X'", "0"), lcd.ReadString(section, "Y'", "0")};
-        };
-        for (int r = 0; r < kLcdDataFieldCount; ++r) project.lcd.push_back(row("LED" + IntToStr(r)));
-        for (int n = 0; n < kLcdTextCount; ++n) project.lcd.push_back(row("TEXT" + IntToStr(n)));
-    }
+    AppendRows<exchange::Kind::Lcd>(project.lcd);
     return project;
 }
 

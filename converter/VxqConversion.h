@@ -19,12 +19,13 @@ namespace Quornel {
 //    file (names resolved and compared without regard to case, and the same
 //    file on disk under another name is caught too);
 // 2. the VXQ file is read (too short for its 29 records: refused);
-// 3. ImportMod(gp2Path), then "Mod.ini" sections LED0..LED21, keys X, Y, H, W;
-// 4. ImportLcd(gp2Path, 0), then "LCD.ini" sections LED0..LED11 and
-//    TEXT0..TEXT65, keys X, Y, X', Y' (text n goes to key n + 12);
+// 3. ImportMod(gp2Path), then the rows of "Mod.ini";
+// 4. ImportLcd(gp2Path, 0), then the rows of "Lcd.ini" (text n goes to key
+//    n + 12);
 // 5. the project file is written.
-// The exchange values are taken as texts, "0" where a key is missing. The
-// game version passed to the engine is always 0, whatever gp2.exe is named.
+// The exchange rows are read as ExchangeRows.h reads them: texts, "0" where
+// a key is missing. The game version passed to the engine is always 0,
+// whatever gp2.exe is named.
 void ConvertVxqToKvz(const std::string& gp2Path, const std::string& vxqPath, const std::string& kvzPath);
 
 // The project that steps 2 to 4 gather (author fields empty).

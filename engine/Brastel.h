@@ -1,6 +1,6 @@
 /* Brastel, the game table engine: copies the LED, modeler and LCD tables of
  * gp2.exe to and from the exchange files "Led.ini", "Mod.ini" and "Lcd.ini"
- * in the Windows directory.
+ * in the Windows directory, laid out as ExchangeLayout.h describes.
  *
  * Every function takes the full path of gp2.exe (a null pointer is the empty
  * text) and returns 0. A failure is raised as a C++ exception derived from
@@ -39,7 +39,7 @@ BRASTEL_API double ImportLcd(const char* path, int version);
 BRASTEL_API double ExportLeds(const char* path);
 /* The values of "Mod.ini" into the modeler table. */
 BRASTEL_API double ExportMod(const char* path);
-/* The values of "lcd.ini" into the LCD data-field and text-position bytes. */
+/* The values of "Lcd.ini" into the LCD data-field and text-position bytes. */
 BRASTEL_API double ExportLcd(const char* path, int version);
 
 /* The exports' checks without their writes: each opens gp2.exe for update,

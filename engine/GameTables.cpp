@@ -1,10 +1,8 @@
 #include "GameTables.h"
 
-#include "core/StrUtils.h"
-
 namespace brastel {
 
-const std::array<LcdFieldRow, 12> LcdFieldOffsets = {{
+const std::array<LcdFieldRow, exchange::kLcdDataFieldRows> LcdFieldOffsets = {{
     {937521, 937534, 937541, 937548},
     {937693, 937700, 937707, 937714},
     {938809, 938816, 938823, 938830},
@@ -21,23 +19,24 @@ const std::array<LcdFieldRow, 12> LcdFieldOffsets = {{
 
 const std::array<std::uint32_t, 5> LcdTextStart = {1430671, 1430695, 1430739, 1430687, 1430751};
 
-std::string SectionName(const char* prefix, int index) { return prefix + IntToStr(index); }
-
 namespace {
 
+// One pass: the cell whose key it moves and where the value lies in each
+// record.
 struct KeyAt {
-    const char* key;
+    int cell;
     std::uint32_t byte; // within the record
 };
 
 template <typename Table, std::size_t N>
-std::vector<ValueField> TableFields(const std::array<KeyAt, N>& passes)
+std::vector<ValueField> TableFields(exchange::Kind kind, const std::array<KeyAt, N>& passes)
 {
+    const exchange::Layout layout = exchange::LayoutOf(kind);
     std::vector<ValueField> fields;
     fields.reserve(N * Table::Records);
     for (const KeyAt& pass : passes)
         for (int i = 0; i < Table::Records; ++i)
-            fields.push_back({SectionName("LED", i), pass.key,
+            fields.push_back({exchange::SectionOf(kind, i), layout.keys[static_cast<std::size_t>(pass.cell)],
                               Table::Start + Table::RecordSize * static_cast<std::uint32_t>(i) + pass.byte, 2});
     return fields;
 }
@@ -46,12 +45,15 @@ std::vector<ValueField> TableFields(const std::array<KeyAt, N>& passes)
 
 std::vector<ValueField> LedTableFields()
 {
-    return TableFields<GameLedTable>(std::array<KeyAt, 2>{{{"X", 0}, {"Y", 4}}});
+    using namespace exchange;
+    return TableFields<GameLedTable>(Kind::Led, std::array<KeyAt, 2>{{{LedX, 0}, {LedY, 4}}});
 }
 
 std::vector<ValueField> ModelerTableFields()
 {
-    return TableFields<GameModelerTable>(std::array<KeyAt, 4>{{{"X", 4}, {"Y", 0}, {"H", 20}, {"W", 16}}});
+    using namespace exchange;
+    return TableFields<GameModelerTable>(
+        Kind::Modeler, std::array<KeyAt, 4>{{{ModelerX, 4}, {ModelerY, 0}, {ModelerH, 20}, {ModelerW, 16}}});
 }
 
 } // namespace brastel

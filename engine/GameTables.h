@@ -2,6 +2,7 @@
 // Where the tables lie inside gp2.exe. The LED, modeler and LCD data-field
 // tables sit at the same file offsets in every edition; only the start of the
 // LCD text records depends on the edition.
+#include "ExchangeLayout.h"
 #include "ValueField.h"
 
 #include <array>
@@ -10,19 +11,19 @@
 
 namespace brastel {
 
-// 29 records of 8 bytes: X at byte 0, Y at byte 4, each 16-bit.
+// One record of 8 bytes per LED row: X at byte 0, Y at byte 4, each 16-bit.
 struct GameLedTable {
     static constexpr std::uint32_t Start = 1285244;
     static constexpr std::uint32_t RecordSize = 8;
-    static constexpr int Records = 29;
+    static constexpr int Records = exchange::kLedRows;
 };
 
-// 22 records of 32 bytes that end where the LED table begins: "Y" at byte 0,
-// "X" at byte 4, "W" at byte 16, "H" at byte 20, each 16-bit.
+// One record of 32 bytes per modeler row, ending where the LED table begins: "Y" at byte 0, "X" at byte 4, "W" at byte 16, "H" at byte 20,
+// each 16-bit.
 struct GameModelerTable {
     static constexpr std::uint32_t Start = 1284540;
     static constexpr std::uint32_t RecordSize = 32;
-    static constexpr int Records = 22;
+    static constexpr int Records = exchange::kModelerRows;
 };
 
 // The four bytes of one LCD data field.
@@ -30,14 +31,15 @@ struct LcdFieldRow {
     std::uint32_t x, y, xPrime, yPrime;
 };
 
-// One row per data field, sections LED0 to LED11 of "Lcd.ini". Row 9 holds
-// the bytes of row 1.
-extern const std::array<LcdFieldRow, 12> LcdFieldOffsets;
+// One row per data field, the first LCD rows. Row 9 holds the bytes of
+// row 1.
+extern const std::array<LcdFieldRow, exchange::kLcdDataFieldRows> LcdFieldOffsets;
 
 // The first LCD text record, by game version 0 to 4.
 extern const std::array<std::uint32_t, 5> LcdTextStart;
 
-constexpr int LcdTextRecords = 66;
+// One record per LCD text, the LCD rows after the data fields.
+constexpr int LcdTextRecords = exchange::kLcdTextRows;
 constexpr std::uint32_t LcdTextWindow = 24;
 constexpr std::uint8_t LcdTextEscape = 255;
 constexpr int GameVersions = 5;
@@ -46,8 +48,5 @@ constexpr int GameVersions = 5;
 // pass per key, each pass over the records in ascending order.
 std::vector<ValueField> LedTableFields();
 std::vector<ValueField> ModelerTableFields();
-
-// The section name of record index: prefix and index in decimal.
-std::string SectionName(const char* prefix, int index);
 
 } // namespace brastel

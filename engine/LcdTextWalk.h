@@ -3,6 +3,7 @@
 // characters, its NUL, the escape byte 255 or not, then X, Y, X' and Y'; the
 // next record follows at once.
 #include "FileSpan.h"
+#include "GameTables.h"
 
 #include <cstdint>
 #include <string>
@@ -17,8 +18,9 @@ struct LcdTextRecord {
     std::uint32_t x;      // file offset of X; Y, X' and Y' follow
 };
 
-// The bytes a walk from start may need: 66 records of at most 29 bytes.
-constexpr std::uint32_t LcdTextSpanLength = 66 * 29;
+// The bytes a walk from start may need: every record at its longest, 29
+// bytes.
+constexpr std::uint32_t LcdTextSpanLength = static_cast<std::uint32_t>(LcdTextRecords) * 29;
 
 // Walks every record of texts, which holds the file from start on (cut
 // short where the file ends). Raises EInOutError, naming fileName and the

@@ -14,6 +14,8 @@ namespace brastel {
 
 namespace {
 
+const char* LcdExchangeFile() { return exchange::LayoutOf(exchange::Kind::Lcd).fileName; }
+
 std::uint32_t TextStart(int version)
 {
     if (version < 0 || version >= GameVersions)
@@ -46,23 +48,25 @@ LcdTables ReadLcdTables(const GameFile& file, std::uint32_t start)
     FileSpan texts = file.ReadUpTo(start, start + LcdTextSpanLength, "the LCD texts");
     std::vector<LcdTextRecord> records = WalkLcdTexts(texts, start, file.Name());
 
+    using namespace exchange;
+    const auto& key = kLcdKeys;
     std::vector<ValueField> plan;
-    plan.reserve(4 * (LcdFieldOffsets.size() + records.size()));
+    plan.reserve(key.size() * (LcdFieldOffsets.size() + records.size()));
     for (std::size_t r = 0; r < LcdFieldOffsets.size(); ++r) {
         const LcdFieldRow& row = LcdFieldOffsets[r];
-        const std::string section = SectionName("LED", static_cast<int>(r));
-        plan.push_back({section, "X", row.x, 1});
-        plan.push_back({section, "X'", row.xPrime, 1});
-        plan.push_back({section, "Y", row.y, 1});
-        plan.push_back({section, "Y'", row.yPrime, 1});
+        const std::string section = SectionOf(Kind::Lcd, static_cast<int>(r));
+        plan.push_back({section, key[LcdX], row.x, 1});
+        plan.push_back({section, key[LcdXPrime], row.xPrime, 1});
+        plan.push_back({section, key[LcdY], row.y, 1});
+        plan.push_back({section, key[LcdYPrime], row.yPrime, 1});
     }
     for (std::size_t j = 0; j < records.size(); ++j) {
-        const std::string section = SectionName("TEXT", static_cast<int>(j));
+        const std::string section = SectionOf(Kind::Lcd, LcdTextRow(static_cast<int>(j)));
         const std::uint32_t x = records[j].x;
-        plan.push_back({section, "X", x, 1});
-        plan.push_back({section, "Y", x + 1, 1});
-        plan.push_back({section, "X'", x + 2, 1});
-        plan.push_back({section, "Y'", x + 3, 1});
+        plan.push_back({section, key[LcdX], x, 1});
+        plan.push_back({section, key[LcdY], x + 1, 1});
+        plan.push_back({section, key[LcdXPrime], x + 2, 1});
+        plan.push_back({section, key[LcdYPrime], x + 3, 1});
     }
     return {std::move(fields), std::move(texts), std::move(records), std::move(plan)};
 }
@@ -84,7 +88,7 @@ void ImportLcdTables(std::string_view path, int version)
     }();
     values.reserve(tables.plan.size());
     for (const ValueField& f : tables.plan) values.push_back(SpanOf(tables, f).Byte(f.offset));
-    WriteExchangeValues("Lcd.ini", tables.plan, values);
+    WriteExchangeValues(LcdExchangeFile(), tables.plan, values);
 }
 
 void ExportLcdTables(std::string_view path, int version, bool write)
@@ -92,15 +96,17 @@ void ExportLcdTables(std::string_view path, int version, bool write)
     const std::uint32_t start = TextStart(version);
     GameFile file(path);
     const LcdTables tables = ReadLcdTables(file, start);
-    const std::vector<int> values = ReadExchangeValues("lcd.ini", tables.plan);
+    const std::vector<int> values = ReadExchangeValues(LcdExchangeFile(), tables.plan);
 
     // A 255 at X of a text without escape byte would read as the escape
     // byte in every later walk and shift this record and all that follow.
-    const std::size_t firstText = 4 * LcdFieldOffsets.size();
+    const std::size_t perRow = exchange::kLcdKeys.size();
+    const std::size_t firstText = perRow * LcdFieldOffsets.size();
     for (std::size_t j = 0; j < tables.records.size(); ++j) {
-        const std::size_t i = firstText + 4 * j; // the record's "X"
+        const std::size_t i = firstText + perRow * j; // the record's "X"
         if (!tables.records[j].escaped && (values[i] & 0xFF) == LcdTextEscape)
-            throw ERangeError("lcd.ini, section " + tables.plan[i].section + ": X " + IntToStr(values[i]) +
+            throw ERangeError(std::string(LcdExchangeFile()) + ", section " + tables.plan[i].section + ": X " +
+                              IntToStr(values[i]) +
                               " would be stored as 255, which that text cannot hold (it has no escape byte)");
     }
 

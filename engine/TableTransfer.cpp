@@ -26,13 +26,14 @@ FileSpan ReadTable(const GameFile& file, const TablePlan& plan)
 
 const TablePlan& LedTablePlan()
 {
-    static const TablePlan plan{"Led.ini", "the LED table", LedTableFields()};
+    static const TablePlan plan{exchange::LayoutOf(exchange::Kind::Led).fileName, "the LED table", LedTableFields()};
     return plan;
 }
 
 const TablePlan& ModelerTablePlan()
 {
-    static const TablePlan plan{"Mod.ini", "the modeler table", ModelerTableFields()};
+    static const TablePlan plan{exchange::LayoutOf(exchange::Kind::Modeler).fileName, "the modeler table",
+                                ModelerTableFields()};
     return plan;
 }
 

@@ -8,6 +8,7 @@
 // then written in one go: the bitmap is the only copy of the picture held.
 #include "pictureconv/BmpWriter.h"
 #include "pictureconv/PcxDecoder.h"
+#include "pictureconv/PictureHandOver.h"
 
 #include "core/FilePaths.h"
 #include "core/FileWriter.h"
@@ -25,10 +26,7 @@
 
 namespace {
 
-const char* const kSettingsFile = "Ormlux.ini";
-const char* const kSection = "PCX";
-const char* const kKey = "picture";
-const char* const kBitmapFile = "tmp.bmp";
+using namespace PictureHandOver;
 
 class ImportFailure : public std::runtime_error {
 public:
@@ -127,7 +125,7 @@ std::string OneLine(std::string text)
 
 int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "import.xqz: %s\n", OneLine(message).c_str());
+    std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(message).c_str());
     return 1;
 }
 

@@ -2,6 +2,8 @@
 // The fixed, ordered list of every cockpit item. An item's index within its
 // kind is its identity: its row in its table, its key in a project file,
 // its section in the exchange file and its entry in ItemShapeMap.
+#include "ExchangeLayout.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -10,12 +12,13 @@
 // order.
 enum class ItemStyle : int { Led = 0, Modeler = 1, Lcd = 2 };
 
-inline constexpr int kLedItemCount = 29;
-inline constexpr int kModelerItemCount = 22;
-inline constexpr int kLcdItemCount = 78;
+// Each kind has one item per row of its exchange file.
+inline constexpr int kLedItemCount = exchange::kLedRows;
+inline constexpr int kModelerItemCount = exchange::kModelerRows;
+inline constexpr int kLcdItemCount = exchange::kLcdRows;
 // LCD rows 0 to 11 are the data fields; text n is row n + 12.
-inline constexpr int kLcdDataFieldCount = 12;
-inline constexpr int kLcdTextCount = 66;
+inline constexpr int kLcdDataFieldCount = exchange::kLcdDataFieldRows;
+inline constexpr int kLcdTextCount = exchange::kLcdTextRows;
 
 extern const std::array<std::string_view, kLedItemCount> LedItemNames;
 extern const std::array<std::string_view, kModelerItemCount> ModelerItemNames;

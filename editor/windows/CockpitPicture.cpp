@@ -4,6 +4,7 @@
 #include "core/FilePaths.h"
 #include "core/IniFile.h"
 #include "core/ProgramStart.h"
+#include "pictureconv/PictureHandOver.h"
 #include "ui/TImage.h"
 #include "windows/Teditor.h"
 
@@ -11,8 +12,8 @@ namespace Marlinde {
 
 namespace {
 
-const char* const kSettingsFile = "Ormlux.ini";
-const char* const kBitmapFile = "tmp.bmp";
+using PictureHandOver::kBitmapFile;
+using PictureHandOver::kSettingsFile;
 
 bool HoldsLineBreak(const std::string& text)
 {
@@ -80,7 +81,7 @@ void ConvertCockpitPicture(const std::string& pcxPath)
                         std::string(kSettingsFile) + " cannot hold; the picture cannot be shown.");
 
     TIniFile settings(kSettingsFile);
-    settings.WriteString("PCX", "picture", pcxPath);
+    settings.WriteString(PictureHandOver::kSection, PictureHandOver::kKey, pcxPath);
 
     const std::string bitmapPath = ResolvePath(kBitmapFile);
     const FileStamp before = StampOf(bitmapPath);

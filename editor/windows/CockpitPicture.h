@@ -20,6 +20,7 @@
 // nothing here touches the tables, so they stay as they were too. An older
 // "tmp.bmp" is never shown as the new picture.
 #include "core/Exceptions.h"
+#include "pictureconv/PictureHandOver.h"
 
 #include <chrono>
 #include <string>
@@ -41,7 +42,7 @@ void ConvertCockpitPicture(const std::string& pcxPath);
 // "import.xqz", found by the program search; a name with a directory part
 // is taken as it stands. Tests put a stand-in of their own here.
 struct PictureConverterCall {
-    std::string program = "import.xqz";
+    std::string program = PictureHandOver::kProgram;
     std::chrono::milliseconds timeLimit{30000};
 };
 PictureConverterCall& PictureConverterSetup();

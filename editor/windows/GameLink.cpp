@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
 #include "core/StrUtils.h"
+#include "model/GameDirectory.h"
 #include "ui/TEdit.h"
 #include "windows/Tconfig.h"
 
@@ -10,7 +11,7 @@ namespace Marlinde {
 
 std::string Gp2ExePath()
 {
-    return config->dir->Text() + "gp2.exe";
+    return GameProgramPath(config->dir->Text());
 }
 
 std::string LcdSkippedMessage(const std::string& gp2Path, const std::string& done)

@@ -9,7 +9,6 @@
 
 #include <QPlainTextEdit>
 #include <QString>
-#include <QToolButton>
 
 namespace Marlinde {
 
@@ -69,8 +68,7 @@ void ShowProjectInWindows(const KvzProject& project)
     SetItemCaptions(ItemStyle::Led);
     PlaceShapes(ItemStyle::Led);
 
-    main->ToolButton22->setEnabled(true);
-    for (QToolButton* button : main->DataCommandButtons()) button->setEnabled(true);
+    main->EnableDataCommands({ItemStyle::Led, ItemStyle::Modeler, ItemStyle::Lcd});
 
     kvzinfo->name->SetText(project.author.name);
     kvzinfo->mail->SetText(project.author.mail);

@@ -1,18 +1,18 @@
 #include "windows/Tconfig.h"
 
 #include "core/Exceptions.h"
-#include "core/IniFile.h"
+#include "model/GameDirectory.h"
 #include "model/GameVersion.h"
 #include "model/ItemCatalogue.h"
 #include "model/ProgramTexts.h"
+#include "model/SettingsFile.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TStatusBar.h"
-#include "windows/CockpitPicture.h"
 #include "windows/ItemTables.h"
-#include "windows/Teditor.h"
+#include "windows/OpenGameDirectory.h"
 #include "windows/Tmain.h"
 
 #include <QGroupBox>
@@ -23,13 +23,6 @@
 namespace Marlinde {
 
 Tconfig* config = nullptr;
-
-namespace {
-
-const char* const kSettingsFile = "Ormlux.ini";
-const char* const kCockpitPicture = "Bitmaps\\cpithi.pcx";
-
-} // namespace
 
 Tconfig::Tconfig() : TForm("Configuration", 252, 109, Kind::ToolWindow)
 {
@@ -81,18 +74,13 @@ void Tconfig::Button2Click(QObject*)
         throw Exception("The GP2 directory holds a line break, which the settings file " +
                         std::string(kSettingsFile) + " cannot hold; please type it on one line.");
 
-    TIniFile settings(kSettingsFile);
-    settings.WriteString("Settings", "GP2Path", directory);
-    const std::string word = GameVersionWord(DetectGameVersion(directory + "GP2.EXE"));
+    StoreGp2Directory(directory);
+    const std::string word = GameVersionWord(DetectGameVersion(GameProgramPath(directory)));
 
     // Until the first import or project load, OK also shows the game.
-    if (ItemTable(ItemStyle::Modeler).RowCount() == 0) {
-        ConvertCockpitPicture(directory + kCockpitPicture);
-        editor->SetCaption("Editor [" + directory + kCockpitPicture + "]");
-        ClickFromCode(main->ToolButton16);
-    }
+    if (ItemTable(ItemStyle::Modeler).RowCount() == 0) OpenGameDirectory(directory, PictureStep::Convert);
 
-    settings.WriteString("Settings", "Version", word);
+    StoreGameVersionWord(word);
     main->PathPanel->SetText(directory);
     Close();
 }

@@ -5,7 +5,7 @@
 #include "core/IniFile.h"
 #include "core/StrUtils.h"
 #include "model/GameVersion.h"
-#include "model/ItemCatalogue.h"
+#include "model/ItemExchange.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/TButton.h"
@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -26,58 +25,40 @@ Tfexport* fexport = nullptr;
 
 namespace {
 
-// One kind as it travels: its table, its exchange file and the keys that
-// cells 0, 1, ... of a row go to.
-struct ExportKind {
-    ItemStyle style;
-    const char* exchangeFile;
-    std::array<const char*, 4> keys;
-    int keyCount;
-};
-
-constexpr ExportKind kModelerKind{ItemStyle::Modeler, "Mod.ini", {"X", "Y", "H", "W"}, 4};
-constexpr ExportKind kLedKind{ItemStyle::Led, "Led.ini", {"X", "Y", nullptr, nullptr}, 2};
-constexpr ExportKind kLcdKind{ItemStyle::Lcd, "LCD.ini", {"X", "Y", "X'", "Y'"}, 4};
-
-// LED<row>, except LCD text n (row n + 12), which is TEXT<n>.
-std::string SectionOf(ItemStyle style, int row)
-{
-    if (style == ItemStyle::Lcd && row >= kLcdDataFieldCount) return "TEXT" + IntToStr(row - kLcdDataFieldCount);
-    return "LED" + IntToStr(row);
-}
-
 // Raises unless the table holds every row of its kind and each cell that
 // travels is an integer as the engine reads it.
-void CheckTable(const ExportKind& kind, const QCheckBox* box)
+void CheckTable(ItemStyle style, const QCheckBox* box)
 {
-    const ItemTable table(kind.style);
-    const int rows = ItemCount(kind.style);
+    const ItemTable table(style);
+    const exchange::Layout layout = exchange::LayoutOf(ExchangeKindOf(style));
     const std::string what = "\"" + box->text().toStdString() + "\"";
     if (table.RowCount() == 0)
         throw Exception("Nothing was exported: there are no " + what +
                         " values yet. Import them from GP2 or open a KVZ file first.");
-    if (table.RowCount() < rows)
+    if (table.RowCount() < layout.rows)
         throw Exception("Nothing was exported: the " + what + " table holds " + IntToStr(table.RowCount()) +
-                        " of its " + IntToStr(rows) + " rows.");
-    for (int row = 0; row < rows; ++row)
-        for (int cell = 0; cell < kind.keyCount; ++cell) {
-            const std::string text = table.Cell(row, cell);
+                        " of its " + IntToStr(layout.rows) + " rows.");
+    for (int row = 0; row < layout.rows; ++row)
+        for (std::size_t cell = 0; cell < layout.keys.size(); ++cell) {
+            const std::string text = table.Cell(row, static_cast<int>(cell));
             if (!TryStrToInt(text)) throw EConvertError(NotAnIntegerMessage(text));
         }
 }
 
 // Writes every row's cells under its section; the file on disk is complete
 // when this returns.
-void WriteExchangeFile(const ExportKind& kind)
+void WriteExchangeFile(ItemStyle style)
 {
-    const ItemTable table(kind.style);
-    TMemIniFile exchange(kind.exchangeFile);
-    for (int row = 0; row < ItemCount(kind.style); ++row) {
-        const std::string section = SectionOf(kind.style, row);
-        for (int cell = 0; cell < kind.keyCount; ++cell)
-            exchange.WriteString(section, kind.keys[cell], table.Cell(row, cell));
+    const ItemTable table(style);
+    const exchange::Kind kind = ExchangeKindOf(style);
+    const exchange::Layout layout = exchange::LayoutOf(kind);
+    TMemIniFile file(layout.fileName);
+    for (int row = 0; row < layout.rows; ++row) {
+        const std::string section = exchange::SectionOf(kind, row);
+        for (std::size_t cell = 0; cell < layout.keys.size(); ++cell)
+            file.WriteString(section, layout.keys[cell], table.Cell(row, static_cast<int>(cell)));
     }
-    exchange.UpdateFile();
+    file.UpdateFile();
 }
 
 } // namespace
@@ -149,7 +130,7 @@ void Tfexport::Button1Click(QObject*)
     if (lcd->isChecked() && !version) lcdSkipped = LcdSkippedMessage(Gp2ExePath(), "exported");
 
     struct Kind {
-        const ExportKind& kind;
+        ItemStyle style;
         QCheckBox* box;
         double (*check)(const char*, int);
         double (*run)(const char*, int);
@@ -157,18 +138,18 @@ void Tfexport::Button1Click(QObject*)
     const int index = version.value_or(0);
     std::vector<Kind> kinds;
     if (modeler->isChecked())
-        kinds.push_back({kModelerKind, modeler, [](const char* p, int) { return CheckExportMod(p); },
+        kinds.push_back({ItemStyle::Modeler, modeler, [](const char* p, int) { return CheckExportMod(p); },
                          [](const char* p, int) { return ExportMod(p); }});
     if (positions->isChecked())
-        kinds.push_back({kLedKind, positions, [](const char* p, int) { return CheckExportLeds(p); },
+        kinds.push_back({ItemStyle::Led, positions, [](const char* p, int) { return CheckExportLeds(p); },
                          [](const char* p, int) { return ExportLeds(p); }});
-    if (lcd->isChecked() && version) kinds.push_back({kLcdKind, lcd, CheckExportLcd, ExportLcd});
+    if (lcd->isChecked() && version) kinds.push_back({ItemStyle::Lcd, lcd, CheckExportLcd, ExportLcd});
 
     // All or nothing across the ticked kinds: every table is checked, every
     // exchange file written complete and every value passed by the engine's
     // checks before gp2.exe is patched.
-    for (const Kind& k : kinds) CheckTable(k.kind, k.box);
-    for (const Kind& k : kinds) WriteExchangeFile(k.kind);
+    for (const Kind& k : kinds) CheckTable(k.style, k.box);
+    for (const Kind& k : kinds) WriteExchangeFile(k.style);
     AddingToFailure(kNothingExported, [&] {
         for (const Kind& k : kinds) k.check(Gp2ExePath().c_str(), index);
     });

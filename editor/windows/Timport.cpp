@@ -1,10 +1,9 @@
 #include "windows/Timport.h"
 
 #include "Brastel.h"
-#include "core/IniFile.h"
-#include "core/StrUtils.h"
+#include "ExchangeRows.h"
 #include "model/GameVersion.h"
-#include "model/ItemCatalogue.h"
+#include "model/ItemExchange.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/TButton.h"
@@ -16,10 +15,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QToolButton>
-
-#include <initializer_list>
-#include <string>
 
 namespace Marlinde {
 
@@ -27,28 +22,17 @@ Timport* import = nullptr;
 
 namespace {
 
-// Appends one row per section, the keys into the cells
-// in their order, each read with the default "0" and kept as text.
-void AppendRows(ItemStyle style, TCustomIniFile& exchange, int rows, const char* prefix,
-                std::initializer_list<const char*> keys)
+// Replaces every row of a kind's table with the rows of its exchange file,
+// the texts in the cells as read.
+void RefillTable(ItemStyle style)
 {
+    const std::vector<exchange::Row> rows = exchange::ReadRows(ExchangeKindOf(style));
     ItemTable table(style);
-    for (int n = 0; n < rows; ++n) {
+    table.Clear();
+    for (const exchange::Row& cells : rows) {
         const int row = table.AppendRow();
-        const std::string section = prefix + IntToStr(n);
-        int cell = 0;
-        for (const char* key : keys) table.SetCell(row, cell++, exchange.ReadString(section, key, "0"));
+        for (std::size_t cell = 0; cell < cells.size(); ++cell) table.SetCell(row, static_cast<int>(cell), cells[cell]);
     }
-}
-
-// ToolButton22 and the eight data commands other than the view buttons,
-// with the kind's own view button in its place among them.
-void EnableCommands(QToolButton* viewButton)
-{
-    for (QToolButton* button : {main->ToolButton22, main->ToolButton2, main->ToolButton9, main->ToolButton13,
-                                main->ToolButton14, main->ToolButton23, main->ToolButton24, viewButton,
-                                main->ToolButton17, main->ToolButton12})
-        button->setEnabled(true);
 }
 
 } // namespace
@@ -81,35 +65,27 @@ void Timport::Button1Click(QObject*)
 
     if (modeler->isChecked()) {
         ImportMod(Gp2ExePath().c_str());
-        TMemIniFile exchange("Mod.ini");
-        ItemTable(ItemStyle::Modeler).Clear();
-        AppendRows(ItemStyle::Modeler, exchange, kModelerItemCount, "LED", {"X", "Y", "H", "W"});
+        RefillTable(ItemStyle::Modeler);
         SetItemCaptions(ItemStyle::Modeler);
         PlaceShapes(ItemStyle::Modeler);
-        EnableCommands(main->ToolButton28);
+        main->EnableDataCommands({ItemStyle::Modeler});
     }
 
     if (positions->isChecked()) {
         ImportLeds(Gp2ExePath().c_str());
-        TMemIniFile exchange("Led.ini");
-        ItemTable(ItemStyle::Led).Clear();
-        AppendRows(ItemStyle::Led, exchange, kLedItemCount, "LED", {"X", "Y"});
+        RefillTable(ItemStyle::Led);
         SetItemCaptions(ItemStyle::Led);
         PlaceShapes(ItemStyle::Led);
-        EnableCommands(main->ToolButton27);
+        main->EnableDataCommands({ItemStyle::Led});
     }
 
     if (lcd->isChecked()) {
         if (version) {
             ImportLcd(Gp2ExePath().c_str(), *version);
-            TMemIniFile exchange("LCD.ini");
-            ItemTable(ItemStyle::Lcd).Clear();
-            AppendRows(ItemStyle::Lcd, exchange, kLcdDataFieldCount, "LED", {"X", "Y", "X'", "Y'"});
-            // Text n is row n + 12.
-            AppendRows(ItemStyle::Lcd, exchange, kLcdTextCount, "TEXT", {"X", "Y", "X'", "Y'"});
+            RefillTable(ItemStyle::Lcd);
             SetItemCaptions(ItemStyle::Lcd);
             // The LCD has no marker per row: lcdshp follows the navigator only.
-            EnableCommands(main->ToolButton25);
+            main->EnableDataCommands({ItemStyle::Lcd});
         } else {
             ShowMessage(LcdSkippedMessage(Gp2ExePath(), "imported"));
         }

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Marlinde {
 
@@ -306,6 +307,26 @@ std::array<QToolButton*, 11> Tmain::DataCommandButtons() const
 {
     return {ToolButton2, ToolButton9, ToolButton13, ToolButton14, ToolButton23, ToolButton24,
             ToolButton25, ToolButton27, ToolButton28, ToolButton17, ToolButton12};
+}
+
+QToolButton* Tmain::ViewButton(ItemStyle style) const
+{
+    switch (style) {
+    case ItemStyle::Led: return ToolButton27;
+    case ItemStyle::Modeler: return ToolButton28;
+    case ItemStyle::Lcd: break;
+    }
+    return ToolButton25;
+}
+
+void Tmain::EnableDataCommands(std::initializer_list<ItemStyle> loaded)
+{
+    std::vector<const QToolButton*> viewsLeftOut;
+    for (ItemStyle style : {ItemStyle::Led, ItemStyle::Modeler, ItemStyle::Lcd})
+        if (std::find(loaded.begin(), loaded.end(), style) == loaded.end()) viewsLeftOut.push_back(ViewButton(style));
+    ToolButton22->setEnabled(true);
+    for (QToolButton* button : DataCommandButtons())
+        if (std::find(viewsLeftOut.begin(), viewsLeftOut.end(), button) == viewsLeftOut.end()) button->setEnabled(true);
 }
 
 void Tmain::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 // the tool bar ToolBar1, the menu MainMenu1, the check box "Grided mask" and
 // the status bar StatusBar1. Every command of the program starts here; the
 // tool buttons and the menu items of one command run the same handler.
+#include "model/ItemCatalogue.h"
 #include "ui/TFileDialog.h"
 
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <initializer_list>
 
 class QAction;
 class QCheckBox;
@@ -105,6 +107,13 @@ public:
 
     // The eleven tool buttons that need item data, in their order.
     std::array<QToolButton*, 11> DataCommandButtons() const;
+    // The view button of a kind: "View LED", "View MOD" or "View LCD".
+    QToolButton* ViewButton(ItemStyle style) const;
+    // Enables what item data of the kinds loaded makes usable, in this
+    // order: ToolButton22, then the data command buttons in their order,
+    // leaving out the view buttons of the kinds not loaded. Disables
+    // nothing.
+    void EnableDataCommands(std::initializer_list<ItemStyle> loaded);
 
     // The show handler: the start-up sequence, run when the message loop
     // shows the window.

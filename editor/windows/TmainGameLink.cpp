@@ -3,7 +3,7 @@
 #include "windows/TmainGameLink.h"
 
 #include "core/Exceptions.h"
-#include "core/IniFile.h"
+#include "model/SettingsFile.h"
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/Guard.h"
@@ -12,8 +12,8 @@
 #include "ui/TStatusBar.h"
 #include "windows/CockpitPicture.h"
 #include "windows/ItemTables.h"
+#include "windows/OpenGameDirectory.h"
 #include "windows/Tconfig.h"
-#include "windows/Teditor.h"
 #include "windows/Tfexport.h"
 #include "windows/Timport.h"
 #include "windows/Tmain.h"
@@ -27,9 +27,6 @@ namespace Marlinde {
 namespace {
 
 bool startupOnShow = false;
-
-const char* const kCockpitPicture = "Bitmaps\\cpithi.pcx";
-const char* const kNoDirectory = "0";
 
 bool NoItemDataLoaded()
 {
@@ -54,17 +51,17 @@ void Tmain::FormShow(QObject*)
 {
     if (!startupOnShow) return;
 
-    config->dir->SetText(TIniFile("Ormlux.ini").ReadString("Settings", "GP2Path", kNoDirectory));
+    config->dir->SetText(StoredGp2Directory());
 
     const auto askForDirectory = [this] {
         ShowMessage("Wrong GP2 directory, please configure");
         config->ShowModal();
     };
-    // The directory is the edit's text at the moment each step uses it.
+    // The directory is the edit's text at the moment it is used; nothing
+    // changes the edit while the game opens.
     try {
-        if (config->dir->Text() != kNoDirectory) ConvertCockpitPicture(config->dir->Text() + kCockpitPicture);
-        editor->SetCaption("Editor [" + config->dir->Text() + kCockpitPicture + "]");
-        ClickFromCode(ToolButton16);
+        const std::string directory = config->dir->Text();
+        OpenGameDirectory(directory, directory != kNoGp2Directory ? PictureStep::Convert : PictureStep::Skip);
         PathPanel->SetText(config->dir->Text());
     } catch (const EPictureConverterError& e) {
         // The directory may be right; say first what really went wrong.
@@ -82,7 +79,7 @@ void Tmain::FormShow(QObject*)
         askForDirectory();
     }
 
-    if (config->dir->Text() == kNoDirectory) {
+    if (config->dir->Text() == kNoGp2Directory) {
         config->ShowModal();
         if (NoItemDataLoaded())
             for (QToolButton* button : DataCommandButtons()) button->setEnabled(false);

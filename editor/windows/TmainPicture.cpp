@@ -2,6 +2,7 @@
 // button and menu item "Open ...") and "Current SVGA PCX cockpit". While no
 // item data is loaded (the export command is disabled), each then offers
 // to import the items from the game.
+#include "model/GameDirectory.h"
 #include "windows/CockpitPicture.h"
 #include "windows/Tconfig.h"
 #include "windows/Teditor.h"
@@ -42,7 +43,7 @@ void Tmain::ToolButton1Click(QObject*)
 
 void Tmain::CurrentSVGAPCXcockpit1Click(QObject*)
 {
-    ConvertCockpitPicture(config->dir->Text() + "Bitmaps\\cpithi.pcx");
+    ConvertCockpitPicture(CockpitPicturePath(config->dir->Text()));
     AskImportQuestion(this);
 }
 
