@@ -62,6 +62,6 @@ BRASTEL_ALIAS(double ImportLcdUnderscored(const char*, int), ImportLcd);
 BRASTEL_ALIAS(double ExportLedsUnderscored(const char*), ExportLeds);
 BRASTEL_ALIAS(double ExportModUnderscored(const char*), ExportMod);
 BRASTEL_ALIAS(double ExportLcdUnderscored(const char*, int), ExportLcd);
-BRASTEL_ALIAS(extern const char NomUnderscored[], Nom);
+BRASTEL_ALIAS(extern const char NomUnderscored[sizeof Nom], Nom);
 
 } // extern "C"
