@@ -1,0 +1,2 @@
+# The INI document and the INI objects on top of it.
+marlinde_add_fuzzer(fuzz_ini SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ini.cpp)
