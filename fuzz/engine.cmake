@@ -13,6 +13,7 @@ marlinde_add_fuzzer(fuzz_engine
     ${top}/engine/LcdTransfer.cpp
     ${top}/engine/TableTransfer.cpp
   INCLUDES ${top}/engine)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/fuzz_engine.cpp PROPERTIES COMPILE_OPTIONS "${no_coverage}")
 
 add_executable(make-engine-seeds ${CMAKE_CURRENT_LIST_DIR}/MakeEngineSeeds.cpp ${top}/tests/fixtures/Gp2Image.cpp)
 target_include_directories(make-engine-seeds PRIVATE ${top}/tests)
