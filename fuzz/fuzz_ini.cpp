@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -212,8 +213,8 @@ struct Write {
 };
 
 // What the file can hold so that it reads back: no line break anywhere, no
-// "]" in the section (it would end the header), a key that is there, holds
-// no "=" (the value would start too early) and does not start with "["
+// "]" in the section (it would end the header), and a key that is not blank,
+// holds no "=" (the value would start too early) and does not start with "["
 // (the line would start a section).
 bool Storable(const Write& w)
 {
@@ -272,7 +273,11 @@ std::string FileText(const std::string& name)
     return text;
 }
 
-void PutFile(const std::string& name, std::string_view text) { WriteFileAtomically(WindowsDir() + "/" + name, text); }
+void PutFile(const std::string& name, const std::string& text)
+{
+    std::ofstream out(WindowsDir() + "/" + name, std::ios::binary | std::ios::trunc);
+    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) Fail("cannot write", name);
+}
 
 using Name = std::pair<std::string, std::string>; // folded, trimmed section and key
 
@@ -323,7 +328,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } catch (const EIniFileException&) {
                 refused = true;
             }
-            if (refused == storable) Fail(refused ? "a storable write is refused" : "a write that breaks a line is taken");
+            if (refused == storable) Fail(refused ? "a storable write is refused" : "a write that cannot read back is taken");
         }
         if (storable) {
             doc.Write(w.section, w.key, w.value);
