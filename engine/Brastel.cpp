@@ -83,6 +83,6 @@ BRASTEL_ALIAS(double ExportLcdUnderscored(const char*, int), ExportLcd);
 BRASTEL_ALIAS(double CheckExportLedsUnderscored(const char*), CheckExportLeds);
 BRASTEL_ALIAS(double CheckExportModUnderscored(const char*), CheckExportMod);
 BRASTEL_ALIAS(double CheckExportLcdUnderscored(const char*, int), CheckExportLcd);
-BRASTEL_ALIAS(extern const char NomUnderscored[], Nom);
+BRASTEL_ALIAS(extern const char NomUnderscored[sizeof Nom], Nom);
 
 } // extern "C"

@@ -9,6 +9,11 @@
 #include <cstdlib>
 #include <string_view>
 
+// Freed memory stays poisoned while the next 16 MB are freed, far more than
+// one input frees; the default 256 MB makes this allocation-heavy target
+// touch fresh pages all the time.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
