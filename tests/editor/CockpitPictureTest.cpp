@@ -5,6 +5,7 @@
 // window with their captions and the import question.
 #include "EditorPicture.h"
 #include "GuiTest.h"
+#include "support/FailureOf.h"
 
 #include "core/FilePaths.h"
 #include "core/IniFile.h"
@@ -39,17 +40,6 @@ namespace {
 
 const std::string kPicture = "Bitmaps\\cpithi.pcx";
 
-// The message of what `convert` raises, or "<nothing raised>".
-template <class Action>
-std::string FailureOf(Action convert)
-{
-    try {
-        convert();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<nothing raised>";
-}
 
 class CockpitPictureTest : public WindowsTest {
 protected:

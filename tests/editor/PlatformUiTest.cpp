@@ -2,6 +2,7 @@
 // of edits, combo boxes and spin edits, the dialog service of the tests,
 // shapes and file dialogs.
 #include "GuiTest.h"
+#include "support/FailureOf.h"
 
 #include "core/Exceptions.h"
 #include "core/IniFile.h"
@@ -305,22 +306,6 @@ TEST_F(PlatformUiTest, FileDialogAddsTheDefaultExtensionAndKeepsTheLastFile)
     EXPECT_EQ(dialogs.History()[2].request.fileName, "/tmp/other.ini");
     EXPECT_EQ(dialogs.History()[0].request.title, "Save KVZ");
 }
-
-namespace {
-
-// The message of what `load` raises, or "<nothing raised>".
-template <class Action>
-std::string FailureOf(Action load)
-{
-    try {
-        load();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<nothing raised>";
-}
-
-} // namespace
 
 // A picture control loads Windows bitmaps up to the largest picture the
 // editor shows, 16384 pixels a side; anything else leaves the picture it
