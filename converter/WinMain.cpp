@@ -5,7 +5,6 @@
 #include "ui/Guard.h"
 #include "ui/TApplication.h"
 
-#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -13,18 +12,11 @@ int main(int argc, char** argv)
     // needs it), and the program then ends with a non-zero status.
     TApplication application(argc, argv);
     QCoreApplication::setApplicationName("Quornel file converter");
-    int status = 0;
-    try {
+    const int status = RunStartGuarded([] {
         Form1 = new Quornel::TForm1();
         Form1->show();
-        status = application.exec();
-    } catch (const std::exception& error) {
-        ShowException(error);
-        status = 1;
-    } catch (...) {
-        ShowExceptionMessage("Unknown exception");
-        status = 1;
-    }
+        return QApplication::exec();
+    });
     delete Form1;
     Form1 = nullptr;
     return status;

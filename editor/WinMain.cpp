@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -18,8 +17,7 @@ int main(int argc, char** argv)
     // program's file name. A failure is shown while the application object
     // exists, and the program then ends with a non-zero status.
     TApplication application(argc, argv);
-    int status = 0;
-    try {
+    const int status = RunStartGuarded([&] {
         Marlinde::CreateForms();
         // Without a window manager a maximise request goes unheard; the
         // screen's size is what it would give.
@@ -27,14 +25,8 @@ int main(int argc, char** argv)
             Marlinde::main->setGeometry(screen->availableGeometry());
         Marlinde::RunStartupSequenceOnShow(true);
         Marlinde::main->showMaximized();
-        status = application.exec();
-    } catch (const std::exception& error) {
-        ShowException(error);
-        status = 1;
-    } catch (...) {
-        ShowExceptionMessage("Unknown exception");
-        status = 1;
-    }
+        return application.exec();
+    });
     Marlinde::DestroyForms();
     return status;
 }

@@ -48,12 +48,20 @@ void ShowException(const std::exception& error) noexcept
 
 void RunGuarded(const std::function<void()>& handler) noexcept
 {
-    if (!handler) return;
+    RunStartGuarded([&] {
+        if (handler) handler();
+        return 0;
+    });
+}
+
+int RunStartGuarded(const std::function<int()>& start) noexcept
+{
     try {
-        handler();
+        return start();
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
         ShowExceptionMessage("Unknown exception");
     }
+    return 1;
 }

@@ -11,6 +11,11 @@
 
 void RunGuarded(const std::function<void()>& handler) noexcept;
 
+// The guard of a start routine: runs start, whose result is the program's
+// exit status; an exception that leaves it is shown by the exception display
+// (the application object must still exist) and gives the status 1.
+int RunStartGuarded(const std::function<int()>& start) noexcept;
+
 // The application's exception display: the exception's message, and the
 // causes nested in it (std::throw_with_nested) as the box's details.
 void ShowException(const std::exception& error) noexcept;

@@ -110,6 +110,15 @@ TEST_F(PlatformUiTest, WhatLiesBehindAFailureIsShownAsTheBoxsDetails)
     EXPECT_EQ(dialogs.History()[2].details, "");
 }
 
+TEST_F(PlatformUiTest, AStartRoutineThatFailsShowsWhyAndEndsWithANonZeroStatus)
+{
+    EXPECT_EQ(RunStartGuarded([] { return 0; }), 0);
+    EXPECT_EQ(RunStartGuarded([] { return 3; }), 3);
+    dialogs.ExpectMessage("no window").ExpectMessage("Unknown exception");
+    EXPECT_EQ(RunStartGuarded([]() -> int { throw EInOutError("no window"); }), 1);
+    EXPECT_EQ(RunStartGuarded([]() -> int { throw 42; }), 1);
+}
+
 TEST_F(PlatformUiTest, ClickFromCodeLetsTheExceptionReachTheCaller)
 {
     QPushButton button("Go");
