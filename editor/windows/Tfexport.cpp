@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -90,22 +91,22 @@ namespace {
 constexpr const char* kNothingExported = "\n\nNothing was exported: GP2.EXE was left as it was.";
 
 // Runs step; a failure is raised again as the same kind of exception with
-// note added to its message.
+// note added to its message, the failure itself nested as its cause.
 template <class Step>
 void AddingToFailure(const std::string& note, Step step)
 {
     try {
         step();
     } catch (const EConvertError& e) {
-        throw EConvertError(e.Message() + note);
+        std::throw_with_nested(EConvertError(e.Message() + note));
     } catch (const EInOutError& e) {
-        throw EInOutError(e.Message() + note);
+        std::throw_with_nested(EInOutError(e.Message() + note));
     } catch (const ERangeError& e) {
-        throw ERangeError(e.Message() + note);
+        std::throw_with_nested(ERangeError(e.Message() + note));
     } catch (const EIniFileException& e) {
-        throw EIniFileException(e.Message() + note);
+        std::throw_with_nested(EIniFileException(e.Message() + note));
     } catch (const Exception& e) {
-        throw Exception(e.Message() + note);
+        std::throw_with_nested(Exception(e.Message() + note));
     }
 }
 
