@@ -137,20 +137,22 @@ bool ReadWholeFile(const std::string& path, std::string& contents)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
+    const bool read = ReadOpenFile(fd, contents);
+    ::close(fd);
+    return read;
+}
+
+bool ReadOpenFile(int fd, std::string& contents)
+{
     contents.clear();
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
+        if (n < 0) return false;
+        if (n == 0) return true;
         contents.append(buf, static_cast<std::size_t>(n));
     }
-    ::close(fd);
-    return true;
 }
 
 bool FileStamp::operator==(const FileStamp& o) const

@@ -1,6 +1,8 @@
 #include "core/FileWriter.h"
 
 #include "core/Exceptions.h"
+#include "core/FilePaths.h"
+#include "core/Windows1252.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -96,21 +98,6 @@ void Flush(int fd)
     if (::fsync(fd) != 0 && errno != EINVAL) throw WriteFailure("cannot flush to the disk", errno);
 }
 
-bool ReadAll(int fd, std::string& contents)
-{
-    contents.clear();
-    char buf[65536];
-    off_t at = 0;
-    for (;;) {
-        const ssize_t n = ::pread(fd, buf, sizeof buf, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        contents.append(buf, static_cast<std::size_t>(n));
-        at += n;
-    }
-}
-
 // The temporary file beside target, opened and locked, emptied. Nothing when
 // the folder takes no new file; errno then tells why.
 int OpenTemporary(const std::string& temporary)
@@ -169,9 +156,10 @@ void SetMode(int fd, const struct stat* replaced)
     ::fchmod(fd, replaced->st_mode & 07777);
 }
 
-// Through a temporary file and a rename. False when the folder takes no
-// temporary file (errno tells why); raises for every other failure.
-bool WriteByRename(const std::string& target, std::string_view contents, const struct stat* replaced)
+// Through a temporary file and a rename. 0 when written; the system's
+// reason when the folder takes no temporary file; raises for every other
+// failure.
+int WriteByRename(const std::string& target, std::string_view contents, const struct stat* replaced)
 {
     const std::string folder = FolderOf(target);
     long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
@@ -179,7 +167,7 @@ bool WriteByRename(const std::string& target, std::string_view contents, const s
     const std::string temporary = InFolder(folder, TemporaryNameFor(NameOf(target), limit));
     const int fd = OpenTemporary(temporary);
     if (fd < 0) {
-        if (errno == EACCES || errno == EPERM) return false;
+        if (errno == EACCES || errno == EPERM) return errno;
         throw WriteFailure("cannot make the temporary file " + temporary, errno);
     }
     try {
@@ -193,7 +181,7 @@ bool WriteByRename(const std::string& target, std::string_view contents, const s
         throw;
     }
     ::close(fd); // the lock goes with it
-    return true;
+    return 0;
 }
 
 // In place, for a file whose folder takes no temporary file: the whole new
@@ -208,7 +196,7 @@ void WriteInPlace(const std::string& target, std::string_view contents)
     struct stat st;
     std::string old;
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!regular || !ReadAll(fd, old)) {
+    if (!regular || !ReadOpenFile(fd, old)) {
         const int error = regular ? errno : EINVAL;
         ::close(fd);
         throw WriteFailure("cannot read what it holds", error);
@@ -244,10 +232,9 @@ std::string TemporaryNameFor(const std::string& fileName, long nameLimit)
     // ".<start of the name>~<hash of the whole name>.saving"
     const std::string hash = NameHash(fileName);
     const long room = nameLimit - 1 - 1 - static_cast<long>(hash.size()) - static_cast<long>(std::strlen(kTemporarySuffix));
-    std::size_t keep = room > 0 ? static_cast<std::size_t>(room) : 0;
     // Not in the middle of a UTF-8 character.
-    while (keep > 0 && keep < fileName.size() && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80) --keep;
-    return "." + fileName.substr(0, keep) + "~" + hash + kTemporarySuffix;
+    const std::string_view start = Utf8Prefix(fileName, room > 0 ? static_cast<std::size_t>(room) : 0);
+    return "." + std::string(start) + "~" + hash + kTemporarySuffix;
 }
 
 std::string FollowLinks(const std::string& path)
@@ -276,9 +263,9 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
         // same, since only the folder's permission counts for that.
         if (exists && S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
             throw WriteFailure("the file is read-only", EACCES);
-        if (WriteByRename(target, contents, exists ? &st : nullptr)) return;
-        const int error = errno;
-        if (!exists) throw WriteFailure("the folder takes no new file", error);
+        const int refused = WriteByRename(target, contents, exists ? &st : nullptr);
+        if (refused == 0) return;
+        if (!exists) throw WriteFailure("the folder takes no new file", refused);
         WriteInPlace(target, contents);
     } catch (const WriteFailure& failure) {
         throw EInOutError("Unable to write to " + path + ": " + failure.Reason());
