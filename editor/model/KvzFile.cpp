@@ -59,12 +59,8 @@ std::string ReadValue(const IniDocument& doc, std::string_view section, std::str
         return v;
     }
     // Written by another program: as much as the profile functions see.
-    if (encoding == KvzEncoding::Utf8) return std::string(Utf8Prefix(v, MaxValueLength));
-    std::size_t end = 0;
-    for (std::size_t chars = 0; end < v.size(); ++end)
-        if ((static_cast<unsigned char>(v[end]) & 0xC0) != 0x80 && chars++ == MaxValueLength) break;
-    v.resize(end);
-    return v;
+    return std::string(encoding == KvzEncoding::Utf8 ? Utf8Prefix(v, MaxValueLength)
+                                                     : Utf8CharacterPrefix(v, MaxValueLength));
 }
 
 template <std::size_t Cells>
@@ -119,19 +115,18 @@ void WriteTable(IniDocument& doc, const char* const (&sections)[Cells],
 // have their bytes there, UTF-8 otherwise.
 KvzEncoding EncodingFor(std::string_view text, const KvzProject& project, bool withAuthor)
 {
-    const auto fits = [](std::string_view t) { return Utf8ToWindows1252(t).has_value(); };
-    if (!fits(text)) return KvzEncoding::Utf8;
-    const auto tableFits = [&](const auto& table) {
+    if (!FitsWindows1252(text)) return KvzEncoding::Utf8;
+    const auto tableFits = [](const auto& table) {
         for (const auto& row : table)
             for (const std::string& cell : row)
-                if (!fits(cell)) return false;
+                if (!FitsWindows1252(cell)) return false;
         return true;
     };
     if (!tableFits(project.leds) || !tableFits(project.modeler) || !tableFits(project.lcd)) return KvzEncoding::Utf8;
     if (withAuthor)
         for (const std::string* t : {&project.author.name, &project.author.mail, &project.author.date,
                                      &project.author.comments})
-            if (!fits(*t)) return KvzEncoding::Utf8;
+            if (!FitsWindows1252(*t)) return KvzEncoding::Utf8;
     return KvzEncoding::Windows1252;
 }
 
@@ -176,17 +171,12 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
 {
     CheckKvzProjectFilled(project);
     const std::string resolved = ResolvePath(path, true);
-    std::string existing;
     // The message is the profile functions'; the reason stays nested in it.
     try {
+        std::string existing;
         if (FileExists(resolved) && !ReadWholeFile(resolved, existing))
             throw EInOutError("Cannot read " + resolved + ": its other lines would be lost");
-    } catch (const EInOutError&) {
-        std::throw_with_nested(EIniFileException("Unable to write to " + path));
-    }
-    const std::string text = UpdateKvzText(existing, project, withAuthor, path);
-    try {
-        WriteFileAtomically(resolved, text);
+        WriteFileAtomically(resolved, UpdateKvzText(existing, project, withAuthor, path));
     } catch (const EInOutError&) {
         std::throw_with_nested(EIniFileException("Unable to write to " + path));
     }

@@ -98,19 +98,37 @@ std::string Windows1252ToUtf8(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+// Calls put with the Windows-1252 byte of each character; false as soon as
+// one has none or the text is no UTF-8.
+template <class Put>
+bool EachWindows1252Byte(std::string_view text, Put put)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = DecodeAt(text, i);
+        if (length == 0) return false;
+        const auto byte = ByteOf(c);
+        if (!byte) return false;
+        put(*byte);
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<std::string> Utf8ToWindows1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [c, length] = DecodeAt(text, i);
-        if (length == 0) return std::nullopt;
-        const auto byte = ByteOf(c);
-        if (!byte) return std::nullopt;
-        out += static_cast<char>(*byte);
-        i += length;
-    }
+    if (!EachWindows1252Byte(text, [&](unsigned char byte) { out += static_cast<char>(byte); })) return std::nullopt;
     return out;
+}
+
+bool FitsWindows1252(std::string_view text)
+{
+    return EachWindows1252Byte(text, [](unsigned char) {});
 }
 
 std::size_t Utf8Length(std::string_view text)
@@ -119,6 +137,14 @@ std::size_t Utf8Length(std::string_view text)
     for (char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
+}
+
+std::string_view Utf8CharacterPrefix(std::string_view text, std::size_t characters)
+{
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end)
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == characters) break;
+    return text.substr(0, end);
 }
 
 std::string_view Utf8Prefix(std::string_view text, std::size_t bytes)

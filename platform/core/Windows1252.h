@@ -18,6 +18,8 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // The Windows-1252 bytes of a UTF-8 text, or nothing when the text is no
 // UTF-8 or holds a character that has no byte there.
 std::optional<std::string> Utf8ToWindows1252(std::string_view text);
+// Whether Utf8ToWindows1252 would give bytes for the text.
+bool FitsWindows1252(std::string_view text);
 
 // The number of characters of a UTF-8 text (bytes that begin one).
 std::size_t Utf8Length(std::string_view text);
@@ -25,3 +27,5 @@ std::size_t Utf8Length(std::string_view text);
 // The longest start of a UTF-8 text that holds at most `bytes` bytes and
 // ends at a character's end.
 std::string_view Utf8Prefix(std::string_view text, std::size_t bytes);
+// The start of a UTF-8 text that holds its first `characters` characters.
+std::string_view Utf8CharacterPrefix(std::string_view text, std::size_t characters);
