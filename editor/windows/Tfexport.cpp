@@ -9,12 +9,11 @@
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/TButton.h"
-#include "windows/DesignControls.h"
 #include "windows/GameLink.h"
+#include "windows/KindOptions.h"
 #include "windows/ItemTables.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 
 #include <exception>
 #include <string>
@@ -67,20 +66,14 @@ void WriteExchangeFile(ItemStyle style)
 Tfexport::Tfexport() : TForm("Export options", 267, 125, Kind::ToolWindow)
 {
     setObjectName("fexport");
-    // The dialog keeps its design size and font.
-    setFont(DesignFont());
-
-    GroupBox1 = AddGroup(this, "GroupBox1", "Select items style to be exported :", QRect(2, 2, 185, 121));
-    lcd = AddOptionBox(GroupBox1, "lcd", "LCD screen data and text", 20, false);
-    positions = AddOptionBox(GroupBox1, "positions", "LEDS / GAUGES positions", 44, false);
-    modeler = AddOptionBox(GroupBox1, "modeler", "LEDS/GAUGES sizes (modeler)", 68, false);
-    CheckBox4 = AddOptionBox(GroupBox1, "CheckBox4", "Misc. info", 92, false);
-
-    Button1 = new TButton("Export", this, 190, 10, 75, 25);
-    Button1->setObjectName("Button1");
-    Button1->SetDefault(true);
-    Button2 = new TButton("Cancel", this, 190, 42, 75, 25);
-    Button2->setObjectName("Button2");
+    const KindOptionControls c = AddKindOptions(this, "Select items style to be exported :", false, "Export", 190);
+    GroupBox1 = c.GroupBox1;
+    lcd = c.lcd;
+    positions = c.positions;
+    modeler = c.modeler;
+    CheckBox4 = c.CheckBox4;
+    Button1 = c.Button1;
+    Button2 = c.Button2;
 
     OnClick(Button1, [this] { Button1Click(Button1); });
     OnClick(Button2, [this] { Button2Click(Button2); });

@@ -7,14 +7,13 @@
 #include "ui/ClickBinding.h"
 #include "ui/DialogService.h"
 #include "ui/TButton.h"
-#include "windows/DesignControls.h"
 #include "windows/GameLink.h"
+#include "windows/KindOptions.h"
 #include "windows/ItemTables.h"
 #include "windows/PlaceShapes.h"
 #include "windows/Tmain.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 
 namespace Marlinde {
 
@@ -40,20 +39,14 @@ void RefillTable(ItemStyle style)
 Timport::Timport() : TForm("Import options", 270, 125, Kind::ToolWindow)
 {
     setObjectName("import");
-    // The dialog keeps its design size and font.
-    setFont(DesignFont());
-
-    GroupBox1 = AddGroup(this, "GroupBox1", "Select items style to be imported :", QRect(2, 2, 185, 121));
-    lcd = AddOptionBox(GroupBox1, "lcd", "LCD screen data and text", 20, true);
-    positions = AddOptionBox(GroupBox1, "positions", "LEDS / GAUGES positions", 44, true);
-    modeler = AddOptionBox(GroupBox1, "modeler", "LEDS/GAUGES sizes (modeler)", 68, true);
-    CheckBox4 = AddOptionBox(GroupBox1, "CheckBox4", "Misc. info", 92, false);
-
-    Button1 = new TButton("Import", this, 192, 10, 75, 25);
-    Button1->setObjectName("Button1");
-    Button1->SetDefault(true);
-    Button2 = new TButton("Cancel", this, 192, 42, 75, 25);
-    Button2->setObjectName("Button2");
+    const KindOptionControls c = AddKindOptions(this, "Select items style to be imported :", true, "Import", 192);
+    GroupBox1 = c.GroupBox1;
+    lcd = c.lcd;
+    positions = c.positions;
+    modeler = c.modeler;
+    CheckBox4 = c.CheckBox4;
+    Button1 = c.Button1;
+    Button2 = c.Button2;
 
     OnClick(Button1, [this] { Button1Click(Button1); });
     OnClick(Button2, [this] { Button2Click(Button2); });
