@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/StrUtils.h"
 #include "model/ItemCoordinates.h"
+#include "pictureconv/PictureHandOver.h"
 #include "ui/ClickBinding.h"
 #include "ui/Guard.h"
 #include "ui/TButton.h"
@@ -23,8 +24,6 @@ namespace Marlinde {
 Tpreviewcpn* previewcpn = nullptr;
 
 namespace {
-
-const char* const kScratchBitmap = "tmp.bmp";
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, const QRect& place)
 {
@@ -131,7 +130,7 @@ void Tpreviewcpn::ListView1Click(QObject*)
     // The scratch copy of the editor's whole picture, as before; the preview
     // does not depend on it.
     try {
-        editor->Image1->SaveToFile(kScratchBitmap);
+        editor->Image1->SaveToFile(PictureHandOver::kBitmapFile);
     } catch (const EInOutError&) {
         // A scratch file that cannot be written changes nothing the user
         // sees; the writer has left the old one whole.
