@@ -20,6 +20,7 @@
 #include "Brastel.h"
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/IniDocument.h"
 #include "core/StrUtils.h"
 

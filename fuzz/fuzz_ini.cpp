@@ -16,6 +16,7 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/IniDocument.h"
 #include "core/IniFile.h"
 

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-apps x11-utils imagemagick
+  # The tests that kill a writer at each of its steps, as another user too.
+  strace util-linux
   # The fonts the windows are laid out and tested with.
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-droid-fallback fonts-noto-mono
 )

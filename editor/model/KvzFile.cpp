@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/IniDocument.h"
 #include "core/StrUtils.h"
@@ -174,8 +175,9 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
     // The message is the profile functions'; the reason stays nested in it.
     try {
         std::string existing;
-        if (FileExists(resolved) && !ReadWholeFile(resolved, existing))
-            throw EInOutError("Cannot read " + resolved + ": its other lines would be lost");
+        InputFile file(resolved);
+        if (!file.Missing() && !file.ReadInto(existing))
+            throw EInOutError("Cannot read " + resolved + ": " + file.Reason());
         WriteFileAtomically(resolved, UpdateKvzText(existing, project, withAuthor, path));
     } catch (const EInOutError&) {
         std::throw_with_nested(EIniFileException("Unable to write to " + path));
@@ -281,8 +283,8 @@ KvzProject ReadKvzFile(const std::string& path, const KvzMarkerRows& markerRows)
 {
     std::string text;
     const std::string resolved = ResolvePath(path, true);
-    if (path.empty() || !FileExists(resolved) || !ReadWholeFile(resolved, text))
-        throw EInOutError("Unable to read " + path);
+    std::string why = "no file named";
+    if (path.empty() || !ReadWholeFile(resolved, text, &why)) ThrowWithReason("Unable to read " + path, why);
     if (!HoldsKvzValueSections(text))
         throw EInOutError(path + " is not a KVZ file: it holds none of the item sections");
     KvzProject project = ParseKvzText(text);

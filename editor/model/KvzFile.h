@@ -74,8 +74,9 @@ KvzMarkerRows DefaultKvzMarkerRows();
 // (a bare name lies in the Windows directory, names match without regard to
 // case). The result always has 29, 22 and 78 rows. Raises, and returns
 // nothing, when:
-// - the file cannot be read (missing, a folder, no access): EInOutError
-//   "Unable to read <name>";
+// - the file cannot be read (missing, no regular file, no access): EInOutError
+//   "Unable to read <name>", the reason nested in it; a named pipe or a device
+//   is refused without being opened;
 // - it holds none of the ten value sections: EInOutError "<name> is not a
 //   KVZ file: it holds none of the item sections";
 // - a value of a row with a marker is no integer: EConvertError

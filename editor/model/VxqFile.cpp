@@ -2,12 +2,8 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/StrUtils.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,29 +15,13 @@ std::uint16_t Unsigned16(std::string_view bytes, std::size_t offset)
 }
 
 // The first VxqMinimumSize bytes of the file, or fewer when it is shorter.
+// The system's reason is nested in the message.
 std::string ReadHead(const std::string& path, const std::string& name)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EInOutError("Unable to open VXQ file " + name);
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw EInOutError("Unable to open VXQ file " + name);
-    }
-    std::string head(VxqMinimumSize, '\0');
-    std::size_t got = 0;
-    while (got < head.size()) {
-        const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            throw EInOutError("Unable to read VXQ file " + name);
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    head.resize(got);
+    InputFile file(path);
+    if (!file.IsOpen()) ThrowWithReason("Unable to open VXQ file " + name, file.Reason());
+    std::string head;
+    if (!file.ReadInto(head, VxqMinimumSize)) ThrowWithReason("Unable to read VXQ file " + name, file.Reason());
     return head;
 }
 

@@ -1,5 +1,6 @@
 #include "core/Exceptions.h"
 
+#include <exception>
 #include <utility>
 
 Exception::Exception(std::string message) : message_(std::move(message)) {}
@@ -10,3 +11,18 @@ EConvertError::~EConvertError() = default;
 EInOutError::~EInOutError() = default;
 EIniFileException::~EIniFileException() = default;
 ERangeError::~ERangeError() = default;
+
+std::string ExceptionCauses(const std::exception& error)
+{
+    std::string causes;
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        causes = cause.what();
+        const std::string deeper = ExceptionCauses(cause);
+        if (!deeper.empty()) causes += "\n" + deeper;
+    } catch (...) {
+        causes = "Unknown exception";
+    }
+    return causes;
+}

@@ -2,6 +2,7 @@
 // The exception hierarchy shared by the engine and both programs. Every class
 // keeps default visibility, so a handler in a program matches what the
 // library threw.
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -45,3 +46,18 @@ public:
     using Exception::Exception;
     ~ERangeError() override;
 };
+
+// The messages of the exceptions nested in error, the nearest first, one a
+// line; empty when there is none.
+std::string ExceptionCauses(const std::exception& error);
+
+// Raises E(message) with the reason, an EInOutError, nested as its cause.
+template <class E = EInOutError>
+[[noreturn]] void ThrowWithReason(const std::string& message, const std::string& reason)
+{
+    try {
+        throw EInOutError(reason);
+    } catch (const EInOutError&) {
+        std::throw_with_nested(E(message));
+    }
+}

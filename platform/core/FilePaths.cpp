@@ -133,28 +133,6 @@ std::string ProgramDirectory()
     return slash == std::string::npos ? "." : exe.substr(0, slash == 0 ? 1 : slash);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool read = ReadOpenFile(fd, contents);
-    ::close(fd);
-    return read;
-}
-
-bool ReadOpenFile(int fd, std::string& contents)
-{
-    contents.clear();
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        contents.append(buf, static_cast<std::size_t>(n));
-    }
-}
-
 bool FileStamp::operator==(const FileStamp& o) const
 {
     return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&

@@ -33,12 +33,6 @@ bool FileExists(std::string_view name);
 // The folder of the running program (from /proc/self/exe).
 std::string ProgramDirectory();
 
-// Reads a whole file; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& contents);
-// Reads an open file from where it stands to its end; false on a read
-// error.
-bool ReadOpenFile(int fd, std::string& contents);
-
 // What tells one version of a file from the next: a writer that goes through
 // a temporary file and a rename gives a new inode, one that writes in place
 // a new size or modification time.

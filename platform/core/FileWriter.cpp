@@ -1,13 +1,15 @@
 #include "core/FileWriter.h"
 
 #include "core/Exceptions.h"
-#include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/Windows1252.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,17 +19,21 @@ namespace {
 
 constexpr const char* kTemporarySuffix = ".saving";
 constexpr int kMostLinksFollowed = 40;
+// How many names a temporary file may take, should others' files hold the
+// first ones.
+constexpr int kTemporaryChoices = 8;
+// How long a writer waits for the one before it in the same folder.
+constexpr std::chrono::seconds kLongestTurnWait{60};
 
-// A failure of the write with the system's reason.
+// A failure of the write, with the system's reason.
 class WriteFailure {
 public:
-    WriteFailure(std::string doing, int error) : doing_(std::move(doing)), error_(error) {}
-    std::string Reason() const { return doing_ + ": " + std::strerror(error_); }
-    int Error() const { return error_; }
+    WriteFailure(const std::string& doing, int error) : reason_(doing + ": " + std::strerror(error)) {}
+    explicit WriteFailure(std::string reason) : reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
 
 private:
-    std::string doing_;
-    int error_;
+    std::string reason_;
 };
 
 std::string FolderOf(const std::string& path)
@@ -80,7 +86,9 @@ mode_t CurrentUmask()
     return mask;
 }
 
-void WriteAll(int fd, std::string_view contents, off_t at)
+// Writes all of contents at offset at. *touched, when given, turns true as
+// soon as the file may have changed.
+void WriteAll(int fd, std::string_view contents, off_t at, bool* touched = nullptr)
 {
     std::size_t done = 0;
     while (done < contents.size()) {
@@ -88,54 +96,125 @@ void WriteAll(int fd, std::string_view contents, off_t at)
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw WriteFailure("cannot write", errno);
         if (n == 0) throw WriteFailure("cannot write", EIO);
+        if (touched) *touched = true;
         done += static_cast<std::size_t>(n);
     }
 }
 
-void Flush(int fd)
+void Flush(int fd, const char* doing = "cannot flush to the disk")
 {
     // A file system that keeps nothing to flush says EINVAL.
-    if (::fsync(fd) != 0 && errno != EINVAL) throw WriteFailure("cannot flush to the disk", errno);
+    if (::fsync(fd) != 0 && errno != EINVAL) throw WriteFailure(doing, errno);
 }
 
-// The temporary file beside target, opened and locked, emptied. Nothing when
-// the folder takes no new file; errno then tells why.
-int OpenTemporary(const std::string& temporary)
-{
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        int fd;
+// One writer at a time in a folder: the folder itself is locked, since it
+// stays while the files in it are replaced. Another writer's turn is waited
+// for, a minute at most.
+class FolderTurn {
+public:
+    explicit FolderTurn(const std::string& folder)
+    {
         do {
-            fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0) {
-            // A leftover that is not ours to open (another user's, a link):
-            // the folder is ours to write, so it goes.
-            const int error = errno;
-            struct stat st;
-            if ((error == EACCES || error == EPERM || error == ELOOP) && ::lstat(temporary.c_str(), &st) == 0 &&
-                ::unlink(temporary.c_str()) == 0)
-                continue;
-            errno = error;
-            return -1;
+            fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+        } while (fd_ < 0 && errno == EINTR);
+        // A folder that may not be read cannot be locked, nor one on a file
+        // system without locks: its writers go without turns.
+        if (fd_ < 0) return;
+        const auto deadline = std::chrono::steady_clock::now() + kLongestTurnWait;
+        long pause = 20000; // nanoseconds, doubled up to two milliseconds
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) return;
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::close(fd_);
+                throw WriteFailure("another program has been writing in its folder for a minute and is still at it");
+            }
+            const timespec wait{0, pause};
+            ::nanosleep(&wait, nullptr);
+            if (pause < 2000000) pause *= 2;
         }
-        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
-        // Another writer may have renamed or removed the file while we
-        // waited for it: then its name stands for another file, or none.
-        struct stat mine, named;
-        if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
-            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
-            if (::ftruncate(fd, 0) == 0) return fd;
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            ::close(fd);
-            errno = error;
-            return -1;
-        }
-        ::close(fd);
     }
-    errno = EBUSY;
-    return -1;
+    ~FolderTurn()
+    {
+        if (fd_ >= 0) ::close(fd_); // the lock goes with it
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+    // Puts the folder's entries on the disk, a rename among them.
+    void FlushFolder() const
+    {
+        if (fd_ >= 0) Flush(fd_, "cannot flush its folder to the disk");
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// The file to be written, once its links have been followed. Raises for
+// what may not be written.
+struct Target {
+    std::string path;
+    bool exists = false;
+    struct stat st {};
+};
+
+Target Examine(const std::string& path)
+{
+    Target target{path};
+    if (::lstat(path.c_str(), &target.st) != 0) {
+        if (errno != ENOENT) throw WriteFailure("cannot look at it", errno);
+        return target;
+    }
+    target.exists = true;
+    if (S_ISLNK(target.st.st_mode)) throw WriteFailure("cannot follow its symbolic links", ELOOP);
+    if (const char* kind = NotRegular(target.st.st_mode); *kind) throw WriteFailure(kind);
+    // Read-only for everybody holds for the superuser too, who could
+    // otherwise open it for writing; the rename would replace it all the
+    // same, since only the folder's permission counts for that.
+    if ((target.st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+        throw WriteFailure("the file is read-only");
+    return target;
+}
+
+// A new temporary file beside target, made for this write alone, and its
+// name. -1 when the folder takes no new file; errno then tells why.
+int CreateTemporary(const std::string& target, std::string& temporary)
+{
+    const std::string folder = FolderOf(target);
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0) limit = 255;
+    int fd = -1;
+    int refused = 0;
+    for (int choice = 0; choice < kTemporaryChoices; ++choice) {
+        const std::string name = InFolder(folder, TemporaryNameFor(NameOf(target), limit, choice));
+        // Writers take turns, so what stands at the name was left by one
+        // that did not finish, or is another user's: it is removed where it
+        // may be, and never opened. Every name is looked at, so that no
+        // leftover outlives this write.
+        struct stat st;
+        if (::lstat(name.c_str(), &st) == 0 && ::unlink(name.c_str()) != 0) {
+            if (errno == EACCES || errno == EROFS) refused = errno;
+            continue;
+        }
+        if (fd >= 0 || refused) continue;
+        do {
+            fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            temporary = name;
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            refused = errno;
+        } else if (errno != EEXIST) {
+            throw WriteFailure("cannot make the temporary file " + name, errno);
+        }
+    }
+    if (fd >= 0) return fd;
+    if (refused) {
+        errno = refused;
+        return -1;
+    }
+    throw WriteFailure("cannot make a temporary file beside it: every name for one is held by another user's file");
 }
 
 // Gives the new file the mode, owner and group it should have.
@@ -156,85 +235,129 @@ void SetMode(int fd, const struct stat* replaced)
     ::fchmod(fd, replaced->st_mode & 07777);
 }
 
-// Through a temporary file and a rename. 0 when written; the system's
-// reason when the folder takes no temporary file; raises for every other
-// failure.
-int WriteByRename(const std::string& target, std::string_view contents, const struct stat* replaced)
+using Filling = std::function<void(int fd, const std::string& temporary)>;
+
+// A new file made by fill beside the target and renamed over it, in the
+// writer's turn. 0 when done; the system's reason, with nothing done, when
+// the folder takes no new file.
+int Replace(const FolderTurn& turn, const Target& target, const Filling& fill)
 {
-    const std::string folder = FolderOf(target);
-    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    if (limit <= 0) limit = 255;
-    const std::string temporary = InFolder(folder, TemporaryNameFor(NameOf(target), limit));
-    const int fd = OpenTemporary(temporary);
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM) return errno;
-        throw WriteFailure("cannot make the temporary file " + temporary, errno);
-    }
+    std::string temporary;
+    const int fd = CreateTemporary(target.path, temporary);
+    if (fd < 0) return errno;
     try {
-        SetMode(fd, replaced);
-        WriteAll(fd, contents, 0);
+        fill(fd, temporary);
+        // Only now: until the file is whole, nobody else may open it.
+        SetMode(fd, target.exists ? &target.st : nullptr);
         Flush(fd);
-        if (::rename(temporary.c_str(), target.c_str()) != 0) throw WriteFailure("cannot replace it", errno);
+        if (::rename(temporary.c_str(), target.path.c_str()) != 0) throw WriteFailure("cannot replace it", errno);
     } catch (...) {
         ::unlink(temporary.c_str());
         ::close(fd);
         throw;
     }
-    ::close(fd); // the lock goes with it
+    ::close(fd);
+    turn.FlushFolder();
     return 0;
 }
 
-// In place, for a file whose folder takes no temporary file: the whole new
-// text first, then the file cut to its length; on failure the old text back.
+// Copies the whole file at source into fd.
+void CopyInto(const std::string& source, int fd)
+{
+    const InputFile in(source);
+    if (!in.IsOpen()) throw WriteFailure("cannot read it: " + in.Reason());
+    // In the kernel where it can; byte by byte through a buffer otherwise.
+    for (bool first = true;; first = false) {
+        const ssize_t n = ::copy_file_range(in.Fd(), nullptr, fd, nullptr, std::size_t(1) << 30, 0);
+        if (n > 0) continue;
+        if (n == 0) return;
+        if (errno == EINTR) continue;
+        if (!first || (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP))
+            throw WriteFailure("cannot copy it", errno);
+        break;
+    }
+    char buf[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::read(in.Fd(), buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw WriteFailure("cannot read it", errno);
+        if (n == 0) return;
+        WriteAll(fd, std::string_view(buf, static_cast<std::size_t>(n)), at);
+        at += n;
+    }
+}
+
+// Puts text in place of the `length` bytes that the open file holds: text,
+// padded with blanks to that length, is written and flushed before the file
+// is cut to the text's length, so that a kill in between leaves the text
+// followed by blanks.
+void PutInPlace(int fd, std::string_view text, std::size_t length, bool* touched)
+{
+    std::string padded;
+    std::string_view whole = text;
+    if (text.size() < length) {
+        padded.reserve(length);
+        padded.append(text).append(length - text.size(), ' ');
+        whole = padded;
+    }
+    WriteAll(fd, whole, 0, touched);
+    Flush(fd);
+    if (whole.size() == text.size()) return;
+    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) throw WriteFailure("cannot cut it to its new length", errno);
+    *touched = true;
+    Flush(fd);
+}
+
+// In place, for a file whose folder takes no temporary file; on failure the
+// old text back.
 void WriteInPlace(const std::string& target, std::string_view contents)
 {
     int fd;
     do {
-        fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) throw WriteFailure("cannot open it for writing", errno);
-    struct stat st;
+    struct stat st {};
     std::string old;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!regular || !ReadOpenFile(fd, old)) {
-        const int error = regular ? errno : EINVAL;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadOpenFile(fd, old)) {
+        const int error = S_ISREG(st.st_mode) ? errno : EINVAL;
         ::close(fd);
         throw WriteFailure("cannot read what it holds", error);
     }
+    bool touched = false;
     try {
-        WriteAll(fd, contents, 0);
-        if (contents.size() < old.size() && ::ftruncate(fd, static_cast<off_t>(contents.size())) != 0)
-            throw WriteFailure("cannot cut it to its new length", errno);
-        Flush(fd);
+        PutInPlace(fd, contents, old.size(), &touched);
     } catch (const WriteFailure& failure) {
-        bool restored = true;
-        try {
-            WriteAll(fd, old, 0);
-            if (::ftruncate(fd, static_cast<off_t>(old.size())) != 0) restored = false;
-            Flush(fd);
-        } catch (const WriteFailure&) {
-            restored = false;
+        // Where nothing was written, the file is as it was; otherwise the
+        // old text goes back over whatever length the file has now.
+        bool restored = !touched;
+        if (touched && ::fstat(fd, &st) == 0) {
+            try {
+                PutInPlace(fd, old, static_cast<std::size_t>(st.st_size), &touched);
+                restored = true;
+            } catch (const WriteFailure&) {
+            }
         }
         ::close(fd);
         if (restored) throw;
-        throw WriteFailure(failure.Reason() + "; its old text could not be put back, so it may be damaged",
-                           failure.Error());
+        throw WriteFailure(failure.Reason() + "; its old text could not be put back, so it may be damaged");
     }
     ::close(fd);
 }
 
 } // namespace
 
-std::string TemporaryNameFor(const std::string& fileName, long nameLimit)
+std::string TemporaryNameFor(const std::string& fileName, long nameLimit, int choice)
 {
-    std::string name = "." + fileName + kTemporarySuffix;
+    const std::string tail = (choice == 0 ? std::string() : "." + std::to_string(choice)) + kTemporarySuffix;
+    std::string name = "." + fileName + tail;
     if (static_cast<long>(name.size()) <= nameLimit) return name;
-    // ".<start of the name>~<hash of the whole name>.saving"
+    // ".<start of the name>~<hash of the whole name>[.<choice>].saving"
     const std::string hash = NameHash(fileName);
-    const long room = nameLimit - 1 - 1 - static_cast<long>(hash.size()) - static_cast<long>(std::strlen(kTemporarySuffix));
+    const long room = nameLimit - 1 - 1 - static_cast<long>(hash.size()) - static_cast<long>(tail.size());
     // Not in the middle of a UTF-8 character.
     const std::string_view start = Utf8Prefix(fileName, room > 0 ? static_cast<std::size_t>(room) : 0);
-    return "." + std::string(start) + "~" + hash + kTemporarySuffix;
+    return "." + std::string(start) + "~" + hash + tail;
 }
 
 std::string FollowLinks(const std::string& path)
@@ -254,19 +377,32 @@ std::string FollowLinks(const std::string& path)
 
 void WriteFileAtomically(const std::string& path, std::string_view contents)
 {
-    const std::string target = FollowLinks(path);
     try {
-        struct stat st;
-        const bool exists = ::stat(target.c_str(), &st) == 0;
-        // Read-only for everybody holds for the superuser too, who could
-        // otherwise open it for writing; the rename would replace it all the
-        // same, since only the folder's permission counts for that.
-        if (exists && S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-            throw WriteFailure("the file is read-only", EACCES);
-        const int refused = WriteByRename(target, contents, exists ? &st : nullptr);
+        const std::string followed = FollowLinks(path);
+        const FolderTurn turn(FolderOf(followed));
+        // Looked at in the writer's turn, so that no other writer of ours
+        // changes it in between.
+        const Target target = Examine(followed);
+        const int refused = Replace(turn, target, [&](int fd, const std::string&) { WriteAll(fd, contents, 0); });
         if (refused == 0) return;
-        if (!exists) throw WriteFailure("the folder takes no new file", refused);
-        WriteInPlace(target, contents);
+        if (!target.exists) throw WriteFailure("the folder takes no new file", refused);
+        WriteInPlace(target.path, contents);
+    } catch (const WriteFailure& failure) {
+        throw EInOutError("Unable to write to " + path + ": " + failure.Reason());
+    }
+}
+
+bool ChangeThroughCopy(const std::string& path, const std::function<void(const std::string& copy)>& change)
+{
+    try {
+        const std::string followed = FollowLinks(path);
+        const FolderTurn turn(FolderOf(followed));
+        const Target target = Examine(followed);
+        if (!target.exists) throw WriteFailure("cannot open it", ENOENT);
+        return Replace(turn, target, [&](int fd, const std::string& copy) {
+                   CopyInto(target.path, fd);
+                   change(copy);
+               }) == 0;
     } catch (const WriteFailure& failure) {
         throw EInOutError("Unable to write to " + path + ": " + failure.Reason());
     }

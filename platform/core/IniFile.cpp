@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/StrUtils.h"
 
@@ -30,7 +31,7 @@ IniDocument& TCustomIniFile::Document()
         std::string text;
         // A file that is there but cannot be read reads as empty, as the
         // profile functions give the defaults then; it is never written.
-        unreadable_ = now.exists && !ReadWholeFile(path_, text);
+        unreadable_ = now.exists && !ReadWholeFile(path_, text, &unreadableReason_);
         doc_.Parse(unreadable_ ? std::string() : std::move(text));
         stamp_ = now;
         loaded_ = true;
@@ -42,7 +43,7 @@ void TCustomIniFile::Save()
 {
     // The message is the profile functions'; the reason stays nested in it.
     try {
-        if (unreadable_) throw EInOutError("Cannot read " + path_ + ": its other lines would be lost");
+        if (unreadable_) throw EInOutError("Cannot read " + path_ + ": " + unreadableReason_);
         WriteFileAtomically(Path(), doc_.Text());
     } catch (const EInOutError&) {
         loaded_ = false; // the document no longer matches the file

@@ -40,7 +40,7 @@ protected:
     // Writes the document through a temporary file and a rename; raises
     // EIniFileException "Unable to write to <name>" on failure, and for a
     // file that is there but could not be read, whose other lines would be
-    // lost.
+    // lost; the reason is nested in it.
     void Save();
     // Raises when a text would add a line, a section or a key to the file.
     void CheckWritable(std::string_view section, std::string_view key, std::string_view value) const;
@@ -56,6 +56,7 @@ private:
     bool resolved_ = false;
     bool loaded_ = false;
     bool unreadable_ = false;
+    std::string unreadableReason_;
     FileStamp stamp_;
     IniDocument doc_;
 };

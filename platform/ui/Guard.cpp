@@ -1,5 +1,7 @@
 #include "ui/Guard.h"
 
+#include "core/Exceptions.h"
+
 #include "ui/ApplicationTitle.h"
 #include "ui/DialogService.h"
 
@@ -15,21 +17,6 @@ void ShowStop(const std::string& message, const std::string& details) noexcept
 }
 
 } // namespace
-
-std::string ExceptionCauses(const std::exception& error)
-{
-    std::string causes;
-    try {
-        std::rethrow_if_nested(error);
-    } catch (const std::exception& cause) {
-        causes = cause.what();
-        const std::string deeper = ExceptionCauses(cause);
-        if (!deeper.empty()) causes += "\n" + deeper;
-    } catch (...) {
-        causes = "Unknown exception";
-    }
-    return causes;
-}
 
 void ShowExceptionMessage(const std::string& message) noexcept
 {

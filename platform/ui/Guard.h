@@ -20,7 +20,3 @@ int RunStartGuarded(const std::function<int()>& start) noexcept;
 // causes nested in it (std::throw_with_nested) as the box's details.
 void ShowException(const std::exception& error) noexcept;
 void ShowExceptionMessage(const std::string& message) noexcept;
-
-// The messages of the exceptions nested in error, the nearest first, one a
-// line; empty when there is none.
-std::string ExceptionCauses(const std::exception& error);

@@ -1,6 +1,7 @@
 #include "ui/TImage.h"
 
 #include "core/Exceptions.h"
+#include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/PictureLimits.h"
 
@@ -52,8 +53,11 @@ bool WithinPictureLimits(const QSize& size)
 
 void TImage::LoadFromFile(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) throw EInOutError("Cannot open file " + path);
+    // Only a regular file, opened without waiting.
+    const InputFile input(path);
+    QFile file;
+    if (!input.IsOpen() || !file.open(input.Fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        ThrowWithReason("Cannot open file " + path, input.IsOpen() ? file.errorString().toStdString() : input.Reason());
     // Read straight from the file: the bitmap is never held in memory
     // besides the decoded picture.
     QImageReader reader(&file, "BMP");

@@ -36,6 +36,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 class PlatformUiTest : public ::testing::Test {
@@ -334,7 +336,9 @@ TEST_F(PlatformUiTest, PictureLoadsBitmapsUpToTheEditorsLimit)
         {"too-tall.bmp", {1, 16385}, "Bitmap image is not valid"},
         {"text.bmp", {}, "Bitmap image is not valid"},
         {"missing.bmp", {}, "Cannot open file missing.bmp"},
+        {"pipe.bmp", {}, "Cannot open file pipe.bmp"},
     };
+    ASSERT_EQ(::mkfifo("pipe.bmp", 0666), 0);
     TImage image;
     QImage shown(3, 2, QImage::Format_RGB32);
     shown.fill(Qt::red);
@@ -345,7 +349,7 @@ TEST_F(PlatformUiTest, PictureLoadsBitmapsUpToTheEditorsLimit)
             QImage picture(c.size, QImage::Format_RGB32);
             picture.fill(Qt::blue);
             ASSERT_TRUE(picture.save(c.file, "BMP"));
-        } else if (std::string(c.file) != "missing.bmp") {
+        } else if (std::string(c.file) != "missing.bmp" && std::string(c.file) != "pipe.bmp") {
             TestDirectory::WriteFile(dir.Path(c.file), "no picture at all");
         }
         image.SetPicture(QPixmap::fromImage(shown));

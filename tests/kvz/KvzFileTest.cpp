@@ -3,10 +3,13 @@
 #include "core/Exceptions.h"
 #include "core/IniDocument.h"
 #include "core/StrUtils.h"
-#include "support/TestDirectory.h"
+#include "support/ChildProcess.h"
+#include "support/FailureOf.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestDirectory.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -415,6 +418,31 @@ TEST_F(KvzFileTest, FileThatIsNoProjectIsRefused)
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+TEST_F(KvzFileTest, WhatIsNoRegularFileIsRefusedAtOnceAndStaysAsItWas)
+{
+    ASSERT_EQ(::mkfifo(dir.Path("pipe.kvz").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", dir.Path("zero.kvz"));
+    // In a child with a time limit, so that a read that waits fails the test
+    // instead of holding it up.
+    const std::string result = RunInChild(
+        [&]() -> std::string {
+            for (const auto& [name, kind] : {std::pair{"pipe.kvz", "a named pipe"}, std::pair{"zero.kvz", "a device"}}) {
+                const std::string path = dir.Path(name);
+                const std::string reason = std::string("it is ") + kind + ", not a regular file";
+                const std::string read = FailureWithCausesOf([&] { ReadKvzFile(path); });
+                if (read != "Unable to read " + path + "\n" + reason) return "wrong message: " + read;
+                const std::string write = FailureWithCausesOf([&] { WriteKvzFile(path, SampleProject()); });
+                if (write != "Unable to write to " + path + "\nCannot read " + path + ": " + reason)
+                    return "wrong message: " + write;
+            }
+            return "";
+        },
+        {.seconds = 10});
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(fs::status(dir.Path("pipe.kvz")).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::read_symlink(dir.Path("zero.kvz")), "/dev/zero");
 }
 
 TEST_F(KvzFileTest, OneValueSectionIsEnoughToBeAProject)

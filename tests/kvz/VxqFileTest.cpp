@@ -1,9 +1,12 @@
 #include "model/VxqFile.h"
 
 #include "core/Exceptions.h"
+#include "support/ChildProcess.h"
+#include "support/FailureOf.h"
 #include "support/TestDirectory.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,11 +79,32 @@ TEST_F(VxqFileTest, FileTooShortForItsRecordsIsRefused)
     }
 }
 
-TEST_F(VxqFileTest, FileThatCannotBeOpenedIsRefused)
+TEST_F(VxqFileTest, FileThatCannotBeOpenedIsRefusedAtOnce)
 {
     std::filesystem::create_directories(dir.Path("folder.vxq"));
-    for (const std::string& name : {dir.Path("missing.vxq"), dir.Path("folder.vxq"), std::string()}) {
-        SCOPED_TRACE(name);
-        EXPECT_THROW(ReadVxqFile(name), EInOutError);
-    }
+    ASSERT_EQ(::mkfifo(dir.Path("pipe.vxq").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.Path("zero.vxq"));
+    struct Case {
+        std::string name, reason;
+    } cases[] = {
+        {dir.Path("missing.vxq"), "No such file or directory"},
+        {dir.Path("folder.vxq"), "it is a folder, not a regular file"},
+        {dir.Path("pipe.vxq"), "it is a named pipe, not a regular file"},
+        {dir.Path("zero.vxq"), "it is a device, not a regular file"},
+        {"", ""},
+    };
+    // In a child with a time limit, so that a read that waits fails the test
+    // instead of holding it up.
+    const std::string result = RunInChild(
+        [&]() -> std::string {
+            for (const Case& c : cases) {
+                const std::string failure = FailureWithCausesOf([&] { ReadVxqFile(c.name); });
+                const std::string expected = c.name.empty() ? "Unable to open VXQ file: no file named"
+                                                            : "Unable to open VXQ file " + c.name + "\n" + c.reason;
+                if (failure != expected) return "wrong message: " + failure;
+            }
+            return "";
+        },
+        {.seconds = 10});
+    EXPECT_EQ(result, "");
 }

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -154,6 +155,18 @@ const FailureCase kFailures[] = {
          WriteIni(d, "[PCX]\r\npicture=" + d.Path("folder.pcx") + "\r\n");
      },
      "cannot read"},
+    {"PictureIsANamedPipe",
+     [](const TestDirectory& d) {
+         ::mkfifo(d.Path("pipe.pcx").c_str(), 0666);
+         WriteIni(d, "[PCX]\r\npicture=" + d.Path("pipe.pcx") + "\r\n");
+     },
+     "named pipe"},
+    {"PictureIsTheZeroDevice",
+     [](const TestDirectory& d) {
+         fs::create_symlink("/dev/zero", d.Path("zero.pcx"));
+         WriteIni(d, "[PCX]\r\npicture=" + d.Path("zero.pcx") + "\r\n");
+     },
+     "device"},
     {"EmptyFile", [](const TestDirectory& d) { WritePicture(d, ""); }, "header cut short"},
     {"NotAPcxFile", [](const TestDirectory& d) { WritePicture(d, "BM" + std::string(300, 'x')); }, "not a PCX"},
     {"PalettedCutShort",

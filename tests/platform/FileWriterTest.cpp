@@ -1,14 +1,20 @@
 // The whole-file writer behind every INI, project and picture file.
 #include "core/Exceptions.h"
 #include "core/FileWriter.h"
+#include "support/FailureOf.h"
 #include "support/TestDirectory.h"
 #include "support/Unprivileged.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +172,14 @@ TEST_F(FileWriterTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
                 return std::string("wrong message: ") + e.what();
         }
         if (TestDirectory::ReadFile(path) != "[Settings]\r\n") return "the old text was not put back";
+        // A write that fails before it changes anything says no more than
+        // why it failed.
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        const std::string failure = FailureOf([&] { WriteFileAtomically(path, "[Other]\r\n"); });
+        if (failure.find("File too large") == std::string::npos || failure.find("put back") != std::string::npos)
+            return "wrong message for a write that changed nothing: " + failure;
+        if (TestDirectory::ReadFile(path) != "[Settings]\r\n") return "a failed write changed the file";
         // No file there: nothing to write in place.
         try {
             WriteFileAtomically(folder + "/new.ini", "x");
@@ -186,4 +200,165 @@ TEST_F(FileWriterTest, AReadOnlyFileIsRefusedForEveryUser)
     EXPECT_THROW(WriteFileAtomically(path, "new"), EInOutError);
     EXPECT_EQ(TestDirectory::ReadFile(path), "old");
     EXPECT_EQ(Entries(dir.Root()), (std::set<std::string>{"project.kvz", "windows"}));
+}
+
+TEST_F(FileWriterTest, WhatStandsAtTheTemporaryNameIsRemovedAndNeverWrittenInto)
+{
+    const std::string game = dir.Path("GP2/gp2.exe");
+    const std::string gameBytes(100000, 'g');
+    TestDirectory::WriteFile(game, gameBytes);
+    const std::string folder = dir.WinDir();
+    const std::string path = folder + "/Led.ini";
+    const std::string temporary = folder + "/.Led.ini.saving";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool removable;
+    } cases[] = {
+        {"a hard link to gp2.exe", [&] { fs::create_hard_link(game, temporary); }, true},
+        {"a symbolic link to gp2.exe", [&] { fs::create_symlink(game, temporary); }, true},
+        {"what a killed writer left", [&] { TestDirectory::WriteFile(temporary, "[LED0]\r\nX="); }, true},
+        {"a named pipe", [&] { ::mkfifo(temporary.c_str(), 0666); }, true},
+        {"a folder", [&] { fs::create_directories(temporary + "/inside"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        WriteFileAtomically(path, "[LED0]\r\nX=1\r\n");
+        EXPECT_EQ(TestDirectory::ReadFile(path), "[LED0]\r\nX=1\r\n");
+        EXPECT_EQ(fs::hard_link_count(path), 1u);
+        EXPECT_EQ(TestDirectory::ReadFile(game), gameBytes);
+        EXPECT_EQ(fs::hard_link_count(game), 1u);
+        std::set<std::string> expected{"Led.ini"};
+        if (!c.removable) expected.insert(".Led.ini.saving");
+        EXPECT_EQ(Entries(folder), expected);
+        fs::remove_all(temporary);
+        fs::remove(path);
+    }
+}
+
+TEST_F(FileWriterTest, InAFolderEveryUserWritesAnotherUsersFileAtTheTemporaryNameIsNeverUsed)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser, to be two users";
+    const std::string shared = dir.Path("shared");
+    fs::create_directories(shared);
+    ::chmod(dir.Root().c_str(), 0755);
+    ::chmod(shared.c_str(), 01777);
+    const auto plant = [](const std::string& name) -> std::string {
+        const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+        if (fd < 0) return "cannot plant " + name;
+        ::fchmod(fd, 0666);
+        const bool written = ::write(fd, "planted", 7) == 7;
+        ::close(fd);
+        return written ? "" : "cannot write " + name;
+    };
+    // Another user comes first: the saved file must not be his.
+    ASSERT_EQ(RunAsNobody([&] { return plant(shared + "/.project.kvz.saving"); }), "");
+    WriteFileAtomically(shared + "/project.kvz", "mine");
+    struct stat st;
+    ASSERT_EQ(::stat((shared + "/project.kvz").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(TestDirectory::ReadFile(shared + "/project.kvz"), "mine");
+    EXPECT_FALSE(fs::exists(shared + "/.project.kvz.saving"));
+
+    // A file at the name that the writer may not remove: another name.
+    ASSERT_EQ(plant(shared + "/.notes.ini.saving"), "");
+    EXPECT_EQ(RunAsNobody([&]() -> std::string {
+                  WriteFileAtomically(shared + "/notes.ini", "nobody's");
+                  return TestDirectory::ReadFile(shared + "/notes.ini") == "nobody's" ? "" : "not written";
+              }),
+              "");
+    EXPECT_EQ(TestDirectory::ReadFile(shared + "/.notes.ini.saving"), "planted");
+    EXPECT_EQ(Entries(shared), (std::set<std::string>{"project.kvz", "notes.ini", ".notes.ini.saving"}));
+}
+
+TEST_F(FileWriterTest, WritersOfOneFileTakeTurnsAndEveryOneSucceeds)
+{
+    const std::string path = dir.WinDir() + "/Lcd.ini";
+    const auto text = [](int writer, int write) {
+        return "[W" + std::to_string(writer) + "]\r\nwrite=" + std::to_string(write) + "\r\n" + std::string(65536, ';');
+    };
+    struct Case {
+        int writers, writes;
+    } cases[] = {{16, 3}, {2, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writers);
+        std::vector<pid_t> children;
+        for (int w = 0; w < c.writers; ++w) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int failed = 0;
+                for (int i = 0; i < c.writes; ++i) {
+                    try {
+                        WriteFileAtomically(path, text(w, i));
+                    } catch (const EInOutError&) {
+                        ++failed;
+                    }
+                }
+                ::_exit(failed);
+            }
+            children.push_back(child);
+        }
+        int failed = 0;
+        for (const pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            failed += WIFEXITED(status) ? WEXITSTATUS(status) : c.writes;
+        }
+        EXPECT_EQ(failed, 0);
+        bool whole = false;
+        const std::string now = TestDirectory::ReadFile(path);
+        for (int w = 0; w < c.writers; ++w) whole = whole || now == text(w, c.writes - 1);
+        EXPECT_TRUE(whole) << now.substr(0, 20);
+        EXPECT_EQ(Entries(dir.WinDir()), (std::set<std::string>{"Lcd.ini"}));
+    }
+}
+
+TEST_F(FileWriterTest, OnlyARegularFileIsWrittenAndWhatALinkNamesInsteadStaysAsItWas)
+{
+    ASSERT_EQ(::mkfifo(dir.Path("pipe").c_str(), 0666), 0);
+    fs::create_directories(dir.Path("folder"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.Path("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // The null device, made here: a device node is never replaced.
+    const bool device = ::mknod(dir.Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    fs::create_symlink("loop-b.ini", dir.Path("loop-a.ini"));
+    fs::create_symlink("loop-a.ini", dir.Path("loop-b.ini"));
+    struct Case {
+        const char* name;
+        const char* target; // nothing: not a link
+        fs::file_type kind;
+        const char* reason;
+    } cases[] = {
+        {"Led.ini", "pipe", fs::file_type::fifo, "named pipe"},
+        {"Mod.ini", "null", fs::file_type::character, "device"},
+        {"Lcd.ini", "socket", fs::file_type::socket, "socket"},
+        {"project.kvz", "folder", fs::file_type::directory, "folder"},
+        {"loop-a.ini", nullptr, fs::file_type::symlink, "symbolic links"},
+        {"pipe", nullptr, fs::file_type::fifo, "named pipe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == fs::file_type::character && !device) continue; // only the superuser makes devices
+        const std::string path = dir.Path(c.name);
+        if (c.target) fs::create_symlink(c.target, path);
+        const std::string failure = FailureOf([&] { WriteFileAtomically(path, "[LED0]\r\nX=1\r\n"); });
+        EXPECT_EQ(failure.rfind("Unable to write to " + path + ": ", 0), 0u) << failure;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+        if (c.target) {
+            EXPECT_TRUE(fs::is_symlink(path));
+            EXPECT_EQ(fs::read_symlink(path), c.target);
+            EXPECT_EQ(fs::symlink_status(dir.Path(c.target)).type(), c.kind);
+        } else {
+            EXPECT_EQ(fs::symlink_status(path).type(), c.kind);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(dir.Path("folder")));
+    ::close(sock);
 }

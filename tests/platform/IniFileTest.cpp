@@ -1,5 +1,7 @@
 #include "core/Exceptions.h"
 #include "core/IniFile.h"
+#include "support/ChildProcess.h"
+#include "support/FailureOf.h"
 #include "support/TestDirectory.h"
 #include "support/Unprivileged.h"
 
@@ -132,15 +134,14 @@ TEST_F(IniFileTest, AFileThatIsThereButCannotBeReadIsNeverReplaced)
     TestDirectory::WriteFile(WinFile("Led.ini"), "[LED0]\r\nX=1\r\n[Mine]\r\nkeep=1\r\n");
     ::chmod(WinFile("Ormlux.ini").c_str(), 0200);
     ::chmod(WinFile("Led.ini").c_str(), 0200);
-    const std::string result = RunUnprivileged(dir, [] () -> std::string {
+    const std::string result = RunUnprivileged(dir, [&]() -> std::string {
         TIniFile settings("Ormlux.ini");
         if (settings.ReadString("Settings", "GP2Path", "0") != "0") return "read an unreadable file";
-        try {
-            settings.WriteString("PCX", "picture", "/elsewhere/x.pcx");
-            return "Ormlux.ini was written";
-        } catch (const EIniFileException& e) {
-            if (e.Message() != "Unable to write to Ormlux.ini") return "wrong message: " + e.Message();
-        }
+        // The message is the profile functions', the system's reason its cause.
+        const std::string failure =
+            FailureWithCausesOf([&] { settings.WriteString("PCX", "picture", "/elsewhere/x.pcx"); });
+        if (failure != "Unable to write to Ormlux.ini\nCannot read " + WinFile("Ormlux.ini") + ": Permission denied")
+            return "wrong message: " + failure;
         TMemIniFile exchange("Led.ini");
         exchange.WriteString("LED0", "X", "2");
         try {
@@ -155,6 +156,32 @@ TEST_F(IniFileTest, AFileThatIsThereButCannotBeReadIsNeverReplaced)
     ::chmod(WinFile("Led.ini").c_str(), 0644);
     EXPECT_EQ(TestDirectory::ReadFile(WinFile("Ormlux.ini")), text);
     EXPECT_EQ(TestDirectory::ReadFile(WinFile("Led.ini")), "[LED0]\r\nX=1\r\n[Mine]\r\nkeep=1\r\n");
+}
+
+TEST_F(IniFileTest, WhatIsNoRegularFileIsNeitherWaitedForNorReadWithoutEndNorReplaced)
+{
+    ASSERT_EQ(::mkfifo(WinFile("Led.ini").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", WinFile("Mod.ini"));
+    // In a child with a time limit, so that a read that waits fails the test
+    // instead of holding it up.
+    const std::string result = RunInChild(
+        [&]() -> std::string {
+            for (const char* name : {"Led.ini", "Mod.ini"}) {
+                TMemIniFile exchange(name);
+                if (exchange.ReadString("LED0", "X", "0") != "0") return std::string("read a value from ") + name;
+                exchange.WriteString("LED0", "X", "1");
+                const std::string failure = FailureWithCausesOf([&] { exchange.UpdateFile(); });
+                const std::string kind = name == std::string("Led.ini") ? "a named pipe" : "a device";
+                if (failure != "Unable to write to " + std::string(name) + "\nCannot read " + WinFile(name) + ": it is " +
+                                   kind + ", not a regular file")
+                    return "wrong message: " + failure;
+            }
+            return "";
+        },
+        {.seconds = 10});
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(std::filesystem::status(WinFile("Led.ini")).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::read_symlink(WinFile("Mod.ini")), "/dev/zero");
 }
 
 TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced)

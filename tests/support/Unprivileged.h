@@ -12,3 +12,6 @@
 // expected and a description otherwise; that text is returned, or one that
 // says how the child failed.
 std::string RunUnprivileged(const TestDirectory& dir, const std::function<std::string()>& step);
+
+// The same without handing anything over: files keep their owners.
+std::string RunAsNobody(const std::function<std::string()>& step);
