@@ -64,21 +64,37 @@ void BytePatch::Apply(GameFile& file) const
         runs.back().values.push_back(change.value);
         runs.back().old.push_back(change.old);
     }
-    for (std::size_t i = 0; i < runs.size(); ++i) {
+    // Gives the bytes written so far their old values back: the runs before
+    // run `last` whole, and the first `begun` bytes of that run. False when
+    // that failed.
+    const auto restore = [&](std::size_t last, std::size_t begun) {
         try {
-            file.Write(runs[i].offset, runs[i].values.data(), runs[i].values.size());
-        } catch (const EInOutError& e) {
-            bool restored = true;
-            for (std::size_t j = 0; j <= i; ++j) {
-                try {
-                    file.Write(runs[j].offset, runs[j].old.data(), runs[j].old.size());
-                } catch (const EInOutError&) {
-                    restored = false;
-                }
+            for (std::size_t j = 0; j <= last; ++j) {
+                const std::size_t size = j < last ? runs[j].old.size() : begun;
+                if (size == 0) continue;
+                std::size_t written = 0;
+                file.Write(runs[j].offset, runs[j].old.data(), size, written);
             }
+            if (last > 0 || begun > 0) file.Flush();
+            return true;
+        } catch (const EInOutError&) {
+            return false;
+        }
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        std::size_t written = 0;
+        try {
+            file.Write(runs[i].offset, runs[i].values.data(), runs[i].values.size(), written);
+        } catch (const EInOutError& e) {
+            const bool restored = restore(i, written);
             throw EInOutError(e.Message() + (restored ? "; nothing was changed"
                                                       : "; the bytes written before could not be restored"));
         }
+    }
+    try {
+        file.Flush();
+    } catch (const EInOutError& e) {
+        throw EInOutError(e.Message() + "; the values were written but may not have reached the disk");
     }
 }
 

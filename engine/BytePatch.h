@@ -2,10 +2,10 @@
 // The bytes an export changes in gp2.exe, collected before anything is
 // written. Applying writes each table's span at once: the bytes between two
 // values are written back as they were just read, so the file's contents
-// change only at the values. When a write fails, the bytes already written
-// are given their old values back and the error says that nothing was
-// changed; should that too fail, the error says so instead, for gp2.exe may
-// then be half-patched.
+// change only at the values; then the file is flushed to the disk. When a
+// write fails, the bytes already written are given their old values back and
+// the error says that nothing was changed; should that too fail, the error
+// says so instead, for gp2.exe may then be half-patched.
 #include "FileSpan.h"
 
 #include <cstdint>

@@ -93,16 +93,22 @@ FileSpan GameFile::ReadUpTo(std::uint32_t begin, std::uint32_t end, const char* 
     return Read(begin, length < end ? static_cast<std::uint32_t>(length) : end, what);
 }
 
-void GameFile::Write(std::uint32_t offset, const std::uint8_t* data, std::size_t size)
+void GameFile::Write(std::uint32_t offset, const std::uint8_t* data, std::size_t size, std::size_t& written)
 {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
+    written = 0;
+    while (written < size) {
+        const ssize_t n = ::pwrite(fd_, data + written, size - written, static_cast<off_t>(offset + written));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) Fail("write", errno);
-        if (n == 0) throw EInOutError("Cannot write " + Quoted(name_) + " at offset " + IntToStr(offset + done));
-        done += static_cast<std::size_t>(n);
+        if (n == 0) throw EInOutError("Cannot write " + Quoted(name_) + " at offset " + IntToStr(offset + written));
+        written += static_cast<std::size_t>(n);
     }
+}
+
+void GameFile::Flush()
+{
+    // A file system that keeps nothing to flush says EINVAL.
+    if (::fsync(fd_) != 0 && errno != EINVAL) Fail("flush to the disk", errno);
 }
 
 } // namespace brastel

@@ -1,8 +1,9 @@
 #pragma once
 // gp2.exe opened for update: for reading and writing, as raw bytes, never
 // created, truncated or extended. Only a regular file that may be written is
-// opened; a write-protected one is refused, for the superuser too. Every read and write is checked; a failure
-// raises EInOutError naming the file. The file is closed when the object
+// opened; a write-protected one is refused, for the superuser too. Every
+// read, write and flush is checked; a failure raises EInOutError naming the
+// file. The file is closed when the object
 // goes, on every path.
 #include "FileSpan.h"
 
@@ -33,8 +34,11 @@ public:
     FileSpan ReadUpTo(std::uint32_t begin, std::uint32_t end, const char* what) const;
 
     // Writes size bytes at offset; the caller writes only bytes it has read,
-    // so the file never grows.
-    void Write(std::uint32_t offset, const std::uint8_t* data, std::size_t size);
+    // so the file never grows. written counts the bytes written so far, also
+    // when the write then fails.
+    void Write(std::uint32_t offset, const std::uint8_t* data, std::size_t size, std::size_t& written);
+    // Puts what was written on the disk.
+    void Flush();
 
 private:
     // Raises unless st is a regular file that may be written.

@@ -1,16 +1,22 @@
 // Each engine function against its floor, measured in the same run on the
 // same synthetic gp2.exe:
 // - import floor: open gp2.exe, the same reads of its tables, close, then
-//   one write of a text as long as the exchange file (opened for writing,
-//   truncated), flushed to the disk before it counts as written, as every
-//   file the system writes is;
+//   one write of a text as long as the exchange file into a new file,
+//   flushed to the disk, renamed over the old one and its folder flushed, as
+//   every file the system writes is;
 // - export floor: one read of the whole exchange file, open gp2.exe, the
 //   same reads of its tables, one write of as many bytes as the export
-//   writes, close.
+//   writes, a flush of gp2.exe, close.
 // Every export changes every value it writes: the calls take their exchange
 // files in turn from two Windows directories whose values all differ.
+//
+// The editor's whole export (the three exports into a copy of gp2.exe that
+// then takes its place) is measured against a plain copy of gp2.exe beside
+// it, flushed and renamed over it.
+//
 // The summary at the end gives engine time / floor time for each call.
 #include "Brastel.h"
+#include "core/FileWriter.h"
 #include "fixtures/Gp2Image.h"
 
 #include <benchmark/benchmark.h>
@@ -83,20 +89,29 @@ void ReadSpans(int fd, const std::vector<Span>& spans, std::vector<char>& buffer
 
 std::size_t FileSize(const std::string& path) { return std::filesystem::file_size(path); }
 
+void FlushFolder(const std::string& folder)
+{
+    const int fd = OpenOrDie(folder, O_RDONLY | O_DIRECTORY);
+    Check(::fsync(fd) == 0, "fsync");
+    ::close(fd);
+}
+
 void ImportFloor(benchmark::State& state, const std::vector<Span>& spans, const std::string& exchangeFile)
 {
     ::setenv("WINDIR", setup.importDir.c_str(), 1);
     const std::string text(FileSize(setup.importDir + "/" + exchangeFile), 'x');
-    const std::string out = setup.importDir + "/floor.txt";
+    const std::string out = setup.importDir + "/floor.txt", fresh = out + ".new";
     std::vector<char> buffer;
     for (auto _ : state) {
         const int fd = OpenOrDie(setup.gp2, O_RDWR);
         ReadSpans(fd, spans, buffer);
         ::close(fd);
-        const int o = OpenOrDie(out, O_WRONLY | O_CREAT | O_TRUNC);
+        const int o = OpenOrDie(fresh, O_WRONLY | O_CREAT | O_EXCL);
         Check(::write(o, text.data(), text.size()) == static_cast<ssize_t>(text.size()), "write");
         Check(::fsync(o) == 0, "fsync");
         ::close(o);
+        Check(::rename(fresh.c_str(), out.c_str()) == 0, "rename");
+        FlushFolder(setup.importDir);
     }
 }
 
@@ -117,6 +132,7 @@ void ExportFloor(benchmark::State& state, Table table, const std::vector<Span>& 
         // Write back bytes just read, so gp2.exe stays as it is.
         Check(::pwrite(fd, buffer.data(), bytesWritten, spans.back().begin) == static_cast<ssize_t>(bytesWritten),
               "pwrite");
+        Check(::fsync(fd) == 0, "fsync");
         ::close(fd);
     }
 }
@@ -135,6 +151,40 @@ void EngineExport(benchmark::State& state, Table table, const std::function<void
     }
 }
 
+// The export of every kind into a copy of gp2.exe that takes its place.
+void WholeExport(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (Table table : {Leds, Modeler, Lcd}) UseOtherValues(table);
+        Check(ChangeThroughCopy(setup.gp2,
+                                [](const std::string& copy) {
+                                    ExportMod(copy.c_str());
+                                    ExportLeds(copy.c_str());
+                                    ExportLcd(copy.c_str(), setup.edition);
+                                }),
+              "whole export");
+    }
+}
+
+// A plain copy of gp2.exe beside it, flushed, renamed over it and its folder
+// flushed.
+void CopyFloor(benchmark::State& state)
+{
+    const std::string folder = std::filesystem::path(setup.gp2).parent_path().string();
+    const std::string copy = folder + "/copy.exe";
+    for (auto _ : state) {
+        const int in = OpenOrDie(setup.gp2, O_RDONLY);
+        const int out = OpenOrDie(copy, O_WRONLY | O_CREAT | O_EXCL);
+        for (ssize_t n; (n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t(1) << 30, 0)) != 0;)
+            Check(n > 0, "copy_file_range");
+        Check(::fsync(out) == 0, "fsync");
+        ::close(out);
+        ::close(in);
+        Check(::rename(copy.c_str(), setup.gp2.c_str()) == 0, "rename");
+        FlushFolder(folder);
+    }
+}
+
 // Keeps the real time per iteration of every run, to print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -149,15 +199,17 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%-12s %12s %12s %8s\n", "call", "engine (us)", "floor (us)", "ratio");
         bool allWithin = true;
-        for (const char* call : {"ImportLeds", "ImportMod", "ImportLcd", "ExportLeds", "ExportMod", "ExportLcd"}) {
+        for (const char* call :
+             {"ImportLeds", "ImportMod", "ImportLcd", "ExportLeds", "ExportMod", "ExportLcd", "WholeExport"}) {
             const auto engine = times_.find(std::string(call) + "/engine");
             const auto floor = times_.find(std::string(call) + "/floor");
             if (engine == times_.end() || floor == times_.end()) continue;
             const double ratio = engine->second / floor->second;
-            allWithin = allWithin && ratio <= 3.0;
+            if (std::string(call) != "WholeExport") allWithin = allWithin && ratio <= 3.0;
             std::printf("%-12s %12.1f %12.1f %7.2fx\n", call, engine->second, floor->second, ratio);
         }
         std::printf("%s\n", allWithin ? "every call within 3x of its floor" : "SOME CALL IS ABOVE 3x OF ITS FLOOR");
+        std::printf("WholeExport: the editor's export of every kind, against a plain copy of gp2.exe\n");
     }
 
 private:
@@ -242,6 +294,8 @@ void Register()
                                      })
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("WholeExport/floor", CopyFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WholeExport/engine", WholeExport)->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace

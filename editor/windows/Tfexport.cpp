@@ -2,6 +2,8 @@
 
 #include "Brastel.h"
 #include "core/Exceptions.h"
+#include "core/FilePaths.h"
+#include "core/FileWriter.h"
 #include "core/IniFile.h"
 #include "core/StrUtils.h"
 #include "model/GameVersion.h"
@@ -83,13 +85,14 @@ namespace {
 
 constexpr const char* kNothingExported = "\n\nNothing was exported: GP2.EXE was left as it was.";
 
-// Runs step; a failure is raised again as the same kind of exception with
-// note added to its message, the failure itself nested as its cause.
+// Runs step and gives what it returns; a failure is raised again as the
+// same kind of exception with note added to its message, the failure itself
+// nested as its cause.
 template <class Step>
-void AddingToFailure(const std::string& note, Step step)
+auto AddingToFailure(const std::string& note, Step step)
 {
     try {
-        step();
+        return step();
     } catch (const EConvertError& e) {
         std::throw_with_nested(EConvertError(e.Message() + note));
     } catch (const EInOutError& e) {
@@ -147,10 +150,21 @@ void Tfexport::Button1Click(QObject*)
     AddingToFailure(kNothingExported, [&] {
         for (const Kind& k : kinds) k.check(Gp2ExePath().c_str(), index);
     });
-    std::vector<const QCheckBox*> done;
-    for (const Kind& k : kinds) {
-        AddingToFailure(AlreadyExported(done), [&] { k.run(Gp2ExePath().c_str(), index); });
-        done.push_back(k.box);
+    // gp2.exe is patched as a whole: every ticked kind goes into a copy
+    // beside it, which then takes its place, so that no failure and no kill
+    // leaves it exported in part. Only where its folder takes no new file is
+    // it patched in place, kind by kind.
+    const bool whole = kinds.empty() || AddingToFailure(kNothingExported, [&] {
+        return ChangeThroughCopy(ResolvePath(Gp2ExePath()), [&](const std::string& copy) {
+            for (const Kind& k : kinds) k.run(copy.c_str(), index);
+        });
+    });
+    if (!whole) {
+        std::vector<const QCheckBox*> done;
+        for (const Kind& k : kinds) {
+            AddingToFailure(AlreadyExported(done), [&] { k.run(Gp2ExePath().c_str(), index); });
+            done.push_back(k.box);
+        }
     }
 
     ShowMessage(lcdSkipped.empty() ? std::string("Values exported to GP2.EXE succefull") : lcdSkipped);

@@ -27,9 +27,11 @@ public:
     // The export, all or nothing across the ticked kinds: every cell of
     // every ticked kind must be an integer and every ticked table must hold
     // its rows; then every ticked exchange file is written and the engine
-    // checks every ticked kind; only then is gp2.exe patched, kind by kind.
-    // A failure before the patching raises with gp2.exe unchanged (the
-    // engine's refusals say so) and the dialog stays open. For a gp2.exe of
+    // checks every ticked kind; only then is gp2.exe patched: every ticked
+    // kind into a copy of it, which then replaces it whole, so that neither
+    // a failure nor a kill leaves it exported in part (in place, kind by
+    // kind, only where its folder takes no new file). A failure raises with
+    // gp2.exe unchanged (the message says so) and the dialog stays open. For a gp2.exe of
     // no known edition the LCD values are left alone, the other ticked kinds
     // are exported and the user is told so. "Values exported to GP2.EXE
     // succefull" comes when every ticked kind was exported (also when none

@@ -3,6 +3,7 @@
 #include "EngineTest.h"
 #include "core/Exceptions.h"
 #include "core/StrUtils.h"
+#include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
 
@@ -186,7 +187,7 @@ TEST_F(EngineFailureTest, Gp2IsClosedOnEveryPath)
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
-TEST_F(EngineFailureTest, AWriteThatFailsHalfwayPutsBackWhatWasWritten)
+TEST_F(EngineFailureTest, AWriteThatFailsPutsBackWhatWasWrittenAndSaysNothingWasChanged)
 {
     MakeGame();
     // Exchange files whose values all differ from gp2.exe.
@@ -195,18 +196,64 @@ TEST_F(EngineFailureTest, AWriteThatFailsHalfwayPutsBackWhatWasWritten)
         for (auto& v : values) v.value = (v.value + 1) % (v.width == 2 ? 65536 : 255);
         WriteExchange(fixtures::ExchangeFileName(table), ExchangeFileText(values));
     }
-    {
-        // Writes from this offset on fail; the bytes of the tables before it
-        // can be written.
-        FileSizeLimit limit(938000);
-        EXPECT_THROW(ExportLcd(gp2Path.c_str(), 0), EInOutError);
+    struct Case {
+        const char* what;
+        rlim_t limit; // writes from this offset on fail
+        std::function<void()> run;
+    } cases[] = {
+        {"the LCD data fields written, not the texts", 938000, [&] { ExportLcd(gp2Path.c_str(), 0); }},
+        {"half the LED table written", 1285300, [&] { ExportLeds(gp2Path.c_str()); }},
+        {"nothing written", 1000, [&] { ExportLeds(gp2Path.c_str()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FileSizeLimit limit(c.limit);
+        try {
+            c.run();
+            ADD_FAILURE() << "exported";
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(std::string(e.what()).ends_with("; nothing was changed")) << e.what();
+        }
+        EXPECT_TRUE(Gp2Text() == ImageText());
     }
-    EXPECT_TRUE(Gp2Text() == ImageText());
-    {
-        FileSizeLimit limit(1285300);
-        EXPECT_THROW(ExportLeds(gp2Path.c_str()), EInOutError);
+}
+
+TEST_F(EngineFailureTest, WhatIsNoRegularFileAtAnExchangeNameIsRefusedAtOnce)
+{
+    MakeGame();
+    for (const char* kind : {"a named pipe", "a device"}) {
+        SCOPED_TRACE(kind);
+        for (const char* name : {"Led.ini", "Mod.ini", "Lcd.ini"}) {
+            std::filesystem::remove(ExchangePath(name));
+            if (kind == std::string("a named pipe"))
+                ASSERT_EQ(::mkfifo(ExchangePath(name).c_str(), 0666), 0);
+            else
+                std::filesystem::create_symlink("/dev/zero", ExchangePath(name));
+        }
+        // In a child with a time limit, so that a read that waits or never
+        // ends fails the test instead of holding it up.
+        const std::string path = gp2Path;
+        const std::string result = RunInChild(
+            [&]() -> std::string {
+                std::vector<EngineCall> calls = EngineCalls();
+                calls.push_back({"CheckExportLeds", "Led.ini", true, [](const char* p) { CheckExportLeds(p); }});
+                calls.push_back({"CheckExportMod", "Mod.ini", true, [](const char* p) { CheckExportMod(p); }});
+                calls.push_back({"CheckExportLcd", "Lcd.ini", true, [](const char* p) { CheckExportLcd(p, 0); }});
+                for (const EngineCall& call : calls) {
+                    try {
+                        call.run(path.c_str());
+                        return std::string(call.name) + " accepted it";
+                    } catch (const Exception&) {
+                    }
+                }
+                return "";
+            },
+            {.seconds = 20});
+        EXPECT_EQ(result, "");
+        EXPECT_TRUE(Gp2Text() == ImageText());
+        for (const char* name : {"Led.ini", "Mod.ini", "Lcd.ini"})
+            EXPECT_NE(std::filesystem::symlink_status(ExchangePath(name)).type(), std::filesystem::file_type::regular);
     }
-    EXPECT_TRUE(Gp2Text() == ImageText());
 }
 
 TEST_F(EngineFailureTest, AnExchangeFileThatCannotBeWrittenIsLeftWhole)

@@ -1,9 +1,12 @@
 // Every function against every edition: what an import writes, and what an
 // export changes in gp2.exe.
 #include "EngineTest.h"
+#include "support/KillAtEveryCall.h"
 
 #include <filesystem>
 #include <random>
+#include <regex>
+#include <unistd.h>
 
 using fixtures::Gp2ExchangeValue;
 using fixtures::Gp2Table;
@@ -98,4 +101,29 @@ TEST_F(EngineRoundTripTest, ExportChangesExactlyTheValueBytes)
             EXPECT_EQ(ExchangeText(fixtures::ExchangeFileName(table)), ExchangeFileText(readBack));
         }
     }
+}
+
+TEST_F(EngineRoundTripTest, AnExportPutsGp2ExeOnTheDiskBeforeItReturns)
+{
+    // The export test above, run as a program of its own and traced.
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    const std::string trace =
+        TraceCalls({std::string(self, static_cast<std::size_t>(n)),
+                    "--gtest_filter=EngineRoundTripTest.ExportChangesExactlyTheValueBytes"},
+                   {"pwrite64", "fsync", "close"});
+    ASSERT_NE(trace, "");
+    // After every patch of gp2.exe, a flush of it before it is closed.
+    const std::regex patch(R"(pwrite64\((\d+)<[^>]*/gp2\.exe>)");
+    int patches = 0;
+    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), patch); it != std::sregex_iterator(); ++it) {
+        ++patches;
+        const std::string fd = (*it)[1];
+        const std::string after = trace.substr(static_cast<std::size_t>(it->position()));
+        const std::size_t flush = after.find("fsync(" + fd + "<");
+        const std::size_t close = after.find("close(" + fd + "<");
+        EXPECT_LT(flush, close) << after.substr(0, 400);
+    }
+    EXPECT_GT(patches, 0);
 }

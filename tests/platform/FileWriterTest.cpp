@@ -362,3 +362,66 @@ TEST_F(FileWriterTest, OnlyARegularFileIsWrittenAndWhatALinkNamesInsteadStaysAsI
     EXPECT_TRUE(fs::is_empty(dir.Path("folder")));
     ::close(sock);
 }
+
+TEST_F(FileWriterTest, AFileIsChangedThroughACopyThatTakesItsPlaceWithItsModeAndOwners)
+{
+    const std::string path = dir.Path("GP2/gp2.exe");
+    const std::string bytes(300000, 'g');
+    TestDirectory::WriteFile(path, bytes);
+    ::chmod(path.c_str(), 0640);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
+    }
+    // Patches the copy by its name, as the engine does.
+    const auto patch = [&](const std::string& copy) {
+        EXPECT_NE(copy, path);
+        EXPECT_EQ(TestDirectory::ReadFile(copy), bytes);
+        const int fd = ::open(copy.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::pwrite(fd, "PATCH", 5, 1000), 5);
+        ::close(fd);
+    };
+    EXPECT_TRUE(ChangeThroughCopy(path, patch));
+    std::string patched = bytes;
+    patched.replace(1000, 5, "PATCH");
+    EXPECT_EQ(TestDirectory::ReadFile(path), patched);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 4242u);
+        EXPECT_EQ(st.st_gid, 4343u);
+    }
+    EXPECT_EQ(Entries(dir.Path("GP2")), (std::set<std::string>{"gp2.exe"}));
+
+    // A change that fails leaves the file as it was, and its failure reaches
+    // the caller as it was raised.
+    EXPECT_THROW(ChangeThroughCopy(path, [](const std::string&) { throw EConvertError("'x' is not a valid integer value"); }),
+                 EConvertError);
+    EXPECT_EQ(TestDirectory::ReadFile(path), patched);
+    EXPECT_EQ(Entries(dir.Path("GP2")), (std::set<std::string>{"gp2.exe"}));
+
+    // What is no regular file is refused.
+    ASSERT_EQ(::mkfifo(dir.Path("GP2/pipe.exe").c_str(), 0666), 0);
+    EXPECT_THROW(ChangeThroughCopy(dir.Path("GP2/pipe.exe"), patch), EInOutError);
+    EXPECT_THROW(ChangeThroughCopy(dir.Path("GP2/missing.exe"), patch), EInOutError);
+}
+
+TEST_F(FileWriterTest, AFileWhoseFolderTakesNoNewFileIsLeftToBeChangedInPlace)
+{
+    const std::string folder = dir.Path("GP2");
+    const std::string path = folder + "/gp2.exe";
+    TestDirectory::WriteFile(path, "the game");
+    const std::string result = RunUnprivileged(dir, [&]() -> std::string {
+        ::chmod(folder.c_str(), 0555);
+        bool changed = false;
+        if (ChangeThroughCopy(path, [&](const std::string&) { changed = true; })) return "changed through a copy";
+        if (changed) return "the change ran";
+        if (TestDirectory::ReadFile(path) != "the game") return "the file changed";
+        if (Entries(folder) != std::set<std::string>{"gp2.exe"}) return "a file was left beside it";
+        return "";
+    });
+    EXPECT_EQ(result, "");
+    ::chmod(folder.c_str(), 0755);
+}
