@@ -86,9 +86,9 @@ mode_t CurrentUmask()
     return mask;
 }
 
-// Writes all of contents at offset at. *touched, when given, turns true as
-// soon as the file may have changed.
-void WriteAll(int fd, std::string_view contents, off_t at, bool* touched = nullptr)
+// Writes all of contents at offset at. *written, when given, counts the
+// bytes written so far, also when the write then fails.
+void WriteAll(int fd, std::string_view contents, off_t at, std::size_t* written = nullptr)
 {
     std::size_t done = 0;
     while (done < contents.size()) {
@@ -96,8 +96,8 @@ void WriteAll(int fd, std::string_view contents, off_t at, bool* touched = nullp
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw WriteFailure("cannot write", errno);
         if (n == 0) throw WriteFailure("cannot write", EIO);
-        if (touched) *touched = true;
         done += static_cast<std::size_t>(n);
+        if (written) *written = done;
     }
 }
 
@@ -287,24 +287,31 @@ void CopyInto(const std::string& source, int fd)
     }
 }
 
-// Puts text in place of the `length` bytes that the open file holds: text,
-// padded with blanks to that length, is written and flushed before the file
-// is cut to the text's length, so that a kill in between leaves the text
-// followed by blanks.
-void PutInPlace(int fd, std::string_view text, std::size_t length, bool* touched)
+// The text padded with blanks to at least length bytes.
+std::string Padded(std::string_view text, std::size_t length)
 {
-    std::string padded;
-    std::string_view whole = text;
-    if (text.size() < length) {
-        padded.reserve(length);
-        padded.append(text).append(length - text.size(), ' ');
-        whole = padded;
-    }
-    WriteAll(fd, whole, 0, touched);
+    std::string padded(text);
+    if (padded.size() < length) padded.append(length - padded.size(), ' ');
+    return padded;
+}
+
+// What an in-place write has changed so far: the bytes from the start, and
+// whether the file was cut.
+struct Changed {
+    std::size_t bytes = 0;
+    bool cut = false;
+};
+
+// Puts text over the first `length` bytes of the file, to which it is padded
+// with blanks, flushes, and only then cuts the file to `cut` bytes, so that
+// a kill in between leaves the text followed by blanks.
+void PutInPlace(int fd, std::string_view text, std::size_t cut, Changed& changed)
+{
+    WriteAll(fd, text, 0, &changed.bytes);
     Flush(fd);
-    if (whole.size() == text.size()) return;
-    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) throw WriteFailure("cannot cut it to its new length", errno);
-    *touched = true;
+    if (text.size() == cut) return;
+    if (::ftruncate(fd, static_cast<off_t>(cut)) != 0) throw WriteFailure("cannot cut it to its new length", errno);
+    changed.cut = true;
     Flush(fd);
 }
 
@@ -324,16 +331,21 @@ void WriteInPlace(const std::string& target, std::string_view contents)
         ::close(fd);
         throw WriteFailure("cannot read what it holds", error);
     }
-    bool touched = false;
+    const std::string whole = Padded(contents, old.size());
+    Changed changed;
     try {
-        PutInPlace(fd, contents, old.size(), &touched);
+        PutInPlace(fd, whole, contents.size(), changed);
     } catch (const WriteFailure& failure) {
         // Where nothing was written, the file is as it was; otherwise the
-        // old text goes back over whatever length the file has now.
-        bool restored = !touched;
-        if (touched && ::fstat(fd, &st) == 0) {
+        // bytes written, or all once it was cut, get the old ones back
+        // (blanks past the old end), and the file its old length.
+        bool restored = changed.bytes == 0 && !changed.cut;
+        if (!restored) {
+            const std::size_t extent = changed.cut ? whole.size() : changed.bytes;
+            const std::string back = Padded(old, extent).substr(0, extent);
+            Changed again;
             try {
-                PutInPlace(fd, old, static_cast<std::size_t>(st.st_size), &touched);
+                PutInPlace(fd, back, old.size(), again);
                 restored = true;
             } catch (const WriteFailure&) {
             }
