@@ -43,15 +43,15 @@ void CheckConverterResult(const ProgramResult& result, const PictureConverterCal
     using Outcome = ProgramResult::Outcome;
     switch (result.outcome) {
     case Outcome::NotFound:
-        throw EPictureConverterError(converter + " was not found beside the program, in the current directory, the "
+        throw Exception(converter + " was not found beside the program, in the current directory, the "
                         "system folders, the Windows directory or on the search path, so " + pcxPath +
                         " cannot be shown.");
     case Outcome::StartFailed:
-        throw EPictureConverterError(converter + " could not be started, so " + pcxPath + " cannot be shown.");
+        throw Exception(converter + " could not be started, so " + pcxPath + " cannot be shown.");
     case Outcome::Crashed:
-        throw EPictureConverterError(converter + " ended abnormally while converting " + pcxPath + ".");
+        throw Exception(converter + " ended abnormally while converting " + pcxPath + ".");
     case Outcome::TimedOut:
-        throw EPictureConverterError(converter + " did not finish converting " + pcxPath + " within " +
+        throw Exception(converter + " did not finish converting " + pcxPath + " within " +
                         Duration(call.timeLimit) + " and was stopped.");
     case Outcome::Exited:
         if (result.exitCode == 0) return;
@@ -65,8 +65,6 @@ void CheckConverterResult(const ProgramResult& result, const PictureConverterCal
 }
 
 } // namespace
-
-EPictureConverterError::~EPictureConverterError() = default;
 
 PictureConverterCall& PictureConverterSetup()
 {
@@ -92,7 +90,7 @@ void ConvertCockpitPicture(const std::string& pcxPath)
     const std::string writtenPath = ResolvePath(kBitmapFile);
     const FileStamp after = StampOf(writtenPath);
     if (after.exists && writtenPath == bitmapPath && after == before)
-        throw EPictureConverterError("The picture converter " + call.program + " ended without writing a new " +
+        throw Exception("The picture converter " + call.program + " ended without writing a new " +
                         kBitmapFile + " for " + pcxPath + ".");
 
     if (!after.exists) throw EInOutError(std::string("Cannot open file ") + kBitmapFile);

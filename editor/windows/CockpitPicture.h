@@ -27,15 +27,6 @@
 
 namespace Marlinde {
 
-// The converter program itself failed: it is missing, could not start,
-// ended abnormally, ran past its time limit or wrote no new bitmap. Unlike
-// a picture it cannot read, this says nothing about the game directory.
-class EPictureConverterError : public Exception {
-public:
-    using Exception::Exception;
-    ~EPictureConverterError() override;
-};
-
 void ConvertCockpitPicture(const std::string& pcxPath);
 
 // The program that converts and how long it may take. The program is

@@ -77,11 +77,14 @@ void Tconfig::Button2Click(QObject*)
     StoreGp2Directory(directory);
     const std::string word = GameVersionWord(DetectGameVersion(GameProgramPath(directory)));
 
-    // Until the first import or project load, OK also shows the game.
-    if (ItemTable(ItemStyle::Modeler).RowCount() == 0) OpenGameDirectory(directory, PictureStep::Convert);
+    // Until the first import or project load, OK also shows the game; a
+    // picture that could not be shown is told once the items are in.
+    std::exception_ptr pictureFailure;
+    if (ItemTable(ItemStyle::Modeler).RowCount() == 0) pictureFailure = OpenGameDirectory(directory, PictureStep::Convert);
 
     StoreGameVersionWord(word);
     main->PathPanel->SetText(directory);
+    TellPictureFailure(pictureFailure);
     Close();
 }
 

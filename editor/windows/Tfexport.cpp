@@ -27,8 +27,9 @@ Tfexport* fexport = nullptr;
 
 namespace {
 
-// Raises unless the table holds every row of its kind and each cell that
-// travels is an integer as the engine reads it.
+// Raises unless the table holds every row of its kind. The cells travel as
+// they stand: the engine's checks read them from the exchange file, as the
+// export will.
 void CheckTable(ItemStyle style, const QCheckBox* box)
 {
     const ItemTable table(style);
@@ -40,11 +41,6 @@ void CheckTable(ItemStyle style, const QCheckBox* box)
     if (table.RowCount() < layout.rows)
         throw Exception("Nothing was exported: the " + what + " table holds " + IntToStr(table.RowCount()) +
                         " of its " + IntToStr(layout.rows) + " rows.");
-    for (int row = 0; row < layout.rows; ++row)
-        for (std::size_t cell = 0; cell < layout.keys.size(); ++cell) {
-            const std::string text = table.Cell(row, static_cast<int>(cell));
-            if (!TryStrToInt(text)) throw EConvertError(NotAnIntegerMessage(text));
-        }
 }
 
 // Writes every row's cells under its section; the file on disk is complete
@@ -167,7 +163,12 @@ void Tfexport::Button1Click(QObject*)
         }
     }
 
-    ShowMessage(lcdSkipped.empty() ? std::string("Values exported to GP2.EXE succefull") : lcdSkipped);
+    // What was exported and, for a gp2.exe of no known edition, what was not.
+    const std::string exported = "Values exported to GP2.EXE succefull";
+    if (lcdSkipped.empty())
+        ShowMessage(exported);
+    else
+        ShowMessage(kinds.empty() ? lcdSkipped : exported + "\n\n" + lcdSkipped);
     Close();
 }
 

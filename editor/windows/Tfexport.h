@@ -24,16 +24,17 @@ public:
     TButton* Button1;       // "Export", the default button
     TButton* Button2;       // "Cancel"
 
-    // The export, all or nothing across the ticked kinds: every cell of
-    // every ticked kind must be an integer and every ticked table must hold
-    // its rows; then every ticked exchange file is written and the engine
-    // checks every ticked kind; only then is gp2.exe patched: every ticked
+    // The export, all or nothing across the ticked kinds: every ticked
+    // table must hold its rows; then every ticked exchange file is written
+    // from its cells as they stand and the engine checks every ticked kind
+    // (a cell that is no integer as the engine reads it stops the export
+    // there); only then is gp2.exe patched: every ticked
     // kind into a copy of it, which then replaces it whole, so that neither
     // a failure nor a kill leaves it exported in part (in place, kind by
     // kind, only where its folder takes no new file). A failure raises with
     // gp2.exe unchanged (the message says so) and the dialog stays open. For a gp2.exe of
     // no known edition the LCD values are left alone, the other ticked kinds
-    // are exported and the user is told so. "Values exported to GP2.EXE
+    // are exported and the user is told both. "Values exported to GP2.EXE
     // succefull" comes when every ticked kind was exported (also when none
     // was ticked); then the dialog closes.
     void Button1Click(QObject* Sender);

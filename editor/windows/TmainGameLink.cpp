@@ -10,7 +10,6 @@
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TStatusBar.h"
-#include "windows/CockpitPicture.h"
 #include "windows/ItemTables.h"
 #include "windows/OpenGameDirectory.h"
 #include "windows/Tconfig.h"
@@ -61,21 +60,21 @@ void Tmain::FormShow(QObject*)
     // changes the edit while the game opens.
     try {
         const std::string directory = config->dir->Text();
-        OpenGameDirectory(directory, directory != kNoGp2Directory ? PictureStep::Convert : PictureStep::Skip);
+        const std::exception_ptr pictureFailure =
+            OpenGameDirectory(directory, directory != kNoGp2Directory ? PictureStep::Convert : PictureStep::Skip);
         PathPanel->SetText(config->dir->Text());
-    } catch (const EPictureConverterError& e) {
-        // The directory may be right; say first what really went wrong.
-        ShowException(e);
-        askForDirectory();
+        // The game is there: what kept its picture from being shown is
+        // worth telling now.
+        TellPictureFailure(pictureFailure);
     } catch (const EIniFileException& e) {
         // The settings or an exchange file in the Windows directory cannot
         // be written: no directory would help, so that is what is said.
         ShowException(e);
     } catch (const Exception&) {
         // What a wrong directory brings: no gp2.exe to open or one that does
-        // not hold the tables, no picture, a value that is no number. Any
-        // other failure is no answer to the directory and goes on to the
-        // exception display.
+        // not hold the tables, a value that is no number. Any other failure
+        // is no answer to the directory and goes on to the exception
+        // display.
         askForDirectory();
     }
 

@@ -151,8 +151,10 @@ TEST_F(ConfigWindowTest, OkWithAnEmptyEditDoesNothing)
     EXPECT_EQ(imports, 0);
 }
 
-TEST_F(ConfigWindowTest, OkWhosePictureFailsHasStoredOnlyTheDirectory)
+TEST_F(ConfigWindowTest, OkWhosePictureCannotBeShownStillImportsAndTellsWhyOnce)
 {
+    // The right directory, picked again after a failed OK, must not send
+    // the user round in a loop: the picture stops nothing.
     const std::string game = GameDirectory(2);
     const std::string converter = dir.Path("bad-converter");
     TestDirectory::WriteFile(converter, "#!/bin/sh\nprintf 'BM not a bitmap' > tmp.bmp\n");
@@ -163,12 +165,14 @@ TEST_F(ConfigWindowTest, OkWhosePictureFailsHasStoredOnlyTheDirectory)
     dialogs.ExpectMessage("Bitmap image is not valid");
     QTest::mouseClick(config->Button2, Qt::LeftButton);
 
+    EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Setting("Settings", "GP2Path"), game);
-    EXPECT_EQ(Setting("Settings", "Version"), "<missing>");
-    EXPECT_EQ(main->PathPanel->Text(), "");
+    EXPECT_EQ(Setting("Settings", "Version"), "French");
+    EXPECT_EQ(main->PathPanel->Text(), game);
     EXPECT_EQ(editor->Caption(), "Editor");
-    EXPECT_EQ(imports, 0);
-    EXPECT_TRUE(config->isVisible());
+    EXPECT_TRUE(editor->Image1->Picture().isNull());
+    EXPECT_EQ(imports, 1);
+    EXPECT_FALSE(config->isVisible());
 }
 
 TEST_F(ConfigWindowTest, ASettingsFileThatCannotBeWrittenStopsOk)

@@ -243,19 +243,20 @@ TEST_F(ExportTest, OnlyTheTickedKindsAreWrittenAndExported)
     }
 }
 
-TEST_F(ExportTest, ACellThatIsNoIntegerStopsTheExportBeforeAnythingIsWritten)
+TEST_F(ExportTest, ACellThatIsNoIntegerAsTheEngineReadsItStopsTheExportBeforeGp2ExeIsTouched)
 {
     struct Case {
         ItemStyle style;
         int row;
         int cell;
         const char* text;
+        const char* file;      // the exchange file that gets it
+        const char* line;      // as it stands there
     };
     const Case cases[] = {
-        {ItemStyle::Led, 28, 1, "abc"},
-        {ItemStyle::Modeler, 0, 3, ""},
-        {ItemStyle::Lcd, 77, 3, "12abc"},
-        {ItemStyle::Lcd, 0, 0, "7 "},
+        {ItemStyle::Led, 28, 1, "abc", "Led.ini", "Y=abc"},
+        {ItemStyle::Modeler, 0, 3, "", "Mod.ini", "W="},
+        {ItemStyle::Lcd, 77, 3, "12abc", "Lcd.ini", "Y'=12abc"},
     };
     const SyntheticGame game = ImportGame(0);
     // Edits in every kind, which a partial export would show.
@@ -264,16 +265,43 @@ TEST_F(ExportTest, ACellThatIsNoIntegerStopsTheExportBeforeAnythingIsWritten)
         SCOPED_TRACE(c.text);
         const std::string before = ItemTable(c.style).Cell(c.row, c.cell);
         ItemTable(c.style).SetCell(c.row, c.cell, c.text);
-        dialogs.ExpectMessage("'" + std::string(c.text) + "' is not a valid integer value");
+        dialogs.ExpectMessage("'" + std::string(c.text) +
+                              "' is not a valid integer value\n\nNothing was exported: GP2.EXE was left as it was.");
 
         EXPECT_TRUE(Export(AllKinds()));
 
         EXPECT_EQ(dialogs.Pending(), 0u);
         EXPECT_TRUE(FileHolds(game.exe, game.image.bytes));
-        EXPECT_TRUE(RewrittenExchangeFiles().empty());
+        // The cell reached the engine as it stands.
+        EXPECT_NE(ExchangeFile(c.file).find("\r\n" + std::string(c.line) + "\r\n"), std::string::npos);
         for (QCheckBox* box : AllKinds()) EXPECT_TRUE(box->isChecked());
         ItemTable(c.style).SetCell(c.row, c.cell, before);
     }
+}
+
+TEST_F(ExportTest, ACellTheEngineReadsAsAnIntegerIsExportedAsItStands)
+{
+    // The exchange file's reading trims a value and takes off one pair of
+    // quotes, as the engine's export reads it.
+    SyntheticGame game = ImportGame(0);
+    const Edit edits[] = {
+        {ItemStyle::Led, 3, {"7 ", "8"}},
+        {ItemStyle::Modeler, 2, {"\t7", "8", "9", "10"}},
+        {ItemStyle::Lcd, 5, {"\"7\"", " 8", "'9'", "10"}},
+        {ItemStyle::Lcd, 40, {" 7 ", "8\t", "9", "10"}},
+    };
+    for (const Edit& edit : edits) {
+        Apply(edit);
+        Edit plain = edit;
+        for (std::string& cell : plain.cells) cell = std::to_string(std::stoi(cell.substr(cell.find_first_of("0123456789"))));
+        Patch(game.image, plain);
+    }
+    dialogs.ExpectMessage(kSuccess);
+
+    EXPECT_FALSE(Export(AllKinds()));
+
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(FileHolds(game.exe, game.image.bytes));
 }
 
 TEST_F(ExportTest, WhatTheEngineRefusesInAnyTickedKindStopsTheExportBeforeGp2ExeIsTouched)
@@ -333,8 +361,9 @@ TEST_F(ExportTest, TheLcdOfAGp2ExeOfNoKnownSizeIsLeftAloneEvenBeforeAnyLcdValueI
         for (const auto* f : {&m.x, &m.y, &m.h, &m.w}) Put16(game.image, f->offset, 7);
     for (const auto& l : game.image.leds)
         for (const auto* f : {&l.x, &l.y}) Put16(game.image, f->offset, 9);
-    dialogs.ExpectMessage("\"" + game.exe + "\" is 5702938 bytes long, the size of no known GP2 edition, so the "
-                          "place of its LCD texts is unknown: the LCD screen data and texts were not exported.");
+    dialogs.ExpectMessage(std::string(kSuccess) + "\n\n\"" + game.exe + "\" is 5702938 bytes long, the size of no known "
+                          "GP2 edition, so the place of its LCD texts is unknown: the LCD screen data and texts were not "
+                          "exported.");
 
     EXPECT_FALSE(Export(AllKinds()));
 
@@ -367,8 +396,9 @@ TEST_F(ExportTest, AGp2ExeOfNoKnownSizeGetsItsModelerAndLedValuesNotItsLcdValues
         Apply(edit);
         if (edit.style != ItemStyle::Lcd) Patch(game.image, edit);
     }
-    dialogs.ExpectMessage("\"" + game.exe + "\" is 5702936 bytes long, the size of no known GP2 edition, so the "
-                          "place of its LCD texts is unknown: the LCD screen data and texts were not exported.");
+    dialogs.ExpectMessage(std::string(kSuccess) + "\n\n\"" + game.exe + "\" is 5702936 bytes long, the size of no known "
+                          "GP2 edition, so the place of its LCD texts is unknown: the LCD screen data and texts were not "
+                          "exported.");
 
     EXPECT_FALSE(Export(AllKinds()));
 

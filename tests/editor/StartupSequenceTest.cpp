@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -326,25 +327,29 @@ TEST_F(StartupSequenceTest, ASettingsFileThatCannotBeWrittenIsToldAsItselfNotAsA
     EXPECT_EQ(config->dir->Text(), game.directory);
 }
 
-TEST_F(StartupSequenceTest, AStoredDirectoryThatFailsAsksForTheDirectoryOnceAndKeepsTheCommands)
+TEST_F(StartupSequenceTest, AStoredDirectoryWithoutGp2ExeAsksForTheDirectoryOnceAndKeepsTheCommands)
 {
     struct Case {
         const char* what;
-        bool withGp2Exe;
         bool withPicture;
+        bool withConverter;
     };
     const Case cases[] = {
-        {"no cockpit picture", true, false},
-        {"no gp2.exe", false, true},
+        {"a cockpit picture", true, true},
+        {"nothing at all", false, true},
+        // The wrong directory is what the user hears of, and only that.
+        {"a cockpit picture, but no picture converter", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string folder = dir.Path(std::string("Games/") + (c.withGp2Exe ? "A" : "B"));
+        const std::string folder = dir.Path("Games/" + std::to_string(&c - cases));
         std::filesystem::create_directories(folder);
-        if (c.withGp2Exe) MakeGame(folder, 0);
         if (c.withPicture) WriteCockpitPicture(folder);
+        if (!c.withConverter) PictureConverterSetup().program = "no-such-converter.xqz";
         StoreDirectory(folder + "/");
+        std::filesystem::remove("tmp.bmp");
         editor->SetCaption("Editor");
+        editor->Image1->SetPicture(QPixmap());
         dialogs.ExpectMessage(kWrongDirectory);
 
         RunStartup({ConfigurationAnswers::Cancel()});
@@ -353,32 +358,76 @@ TEST_F(StartupSequenceTest, AStoredDirectoryThatFailsAsksForTheDirectoryOnceAndK
         EXPECT_EQ(config->dir->Text(), folder + "/");
         // The picture steps come first: the picture is shown even when the
         // import then fails; without a picture the caption is never set.
-        EXPECT_EQ(EditorShowsTheCockpitPicture(), c.withPicture);
-        EXPECT_EQ(editor->Caption(), c.withPicture ? "Editor [" + folder + "/" + kPicture + "]" : "Editor");
+        const bool shown = c.withPicture && c.withConverter;
+        EXPECT_EQ(EditorShowsTheCockpitPicture(), shown);
+        EXPECT_EQ(editor->Caption(), shown ? "Editor [" + folder + "/" + kPicture + "]" : "Editor");
         EXPECT_EQ(ItemTable(ItemStyle::Modeler).RowCount(), 0);
         EXPECT_EQ(main->PathPanel->Text(), "");
         EXPECT_TRUE(DisabledToolButtons().empty());
+        PictureConverterSetup() = {};
     }
 }
 
-TEST_F(StartupSequenceTest, AMissingPictureConverterIsNamedBeforeTheDirectoryIsAskedFor)
+TEST_F(StartupSequenceTest, APictureThatCannotBeShownStopsNothingAndIsToldOnceTheGameIsIn)
 {
-    const std::string folder = dir.Path("Games/C");
-    MakeGame(folder, 0);
-    WriteCockpitPicture(folder);
-    StoreDirectory(folder + "/");
-    PictureConverterSetup().program = "no-such-converter.xqz";
-    dialogs.ExpectMessage("The picture converter no-such-converter.xqz was not found beside the program, in the "
-                          "current directory, the system folders, the Windows directory or on the search path, so " +
-                          folder + "/" + kPicture + " cannot be shown.");
-    dialogs.ExpectMessage(kWrongDirectory);
+    // A picture larger than the editor shows, told from its header.
+    const auto hugePicture = [](const std::string& folder) {
+        std::string pcx = TestDirectory::ReadFile(WriteCockpitPicture(folder));
+        for (std::size_t at : {8u, 10u}) { // the last column and row: 8999
+            pcx[at] = static_cast<char>(8999 & 0xFF);
+            pcx[at + 1] = static_cast<char>(8999 >> 8);
+        }
+        TestDirectory::WriteFile(folder + "/Bitmaps/cpithi.pcx", pcx);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& folder)> spoil;
+        const char* saying;
+        bool earlierBitmap; // a tmp.bmp of an earlier run is there
+    };
+    const Case cases[] = {
+        {"a picture of 9000 x 9000", hugePicture, "larger than", true},
+        {"no cockpit picture", [](const std::string&) {}, "cannot read", false},
+        {"no picture converter",
+         [](const std::string& folder) {
+             WriteCockpitPicture(folder);
+             PictureConverterSetup().program = "no-such-converter.xqz";
+         },
+         "was not found", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = dir.Path("Games/" + std::to_string(&c - cases));
+        const SyntheticGame game = MakeGame(folder, 0);
+        c.spoil(folder);
+        StoreDirectory(game.directory);
+        std::filesystem::remove("tmp.bmp");
+        if (c.earlierBitmap) {
+            QImage earlier(50, 40, QImage::Format_RGB32);
+            earlier.fill(Qt::blue);
+            ASSERT_TRUE(earlier.save("tmp.bmp", "BMP"));
+        }
+        editor->SetCaption("Editor");
+        editor->Image1->SetPicture(QPixmap());
+        for (ItemStyle style : {ItemStyle::Led, ItemStyle::Modeler, ItemStyle::Lcd}) ItemTable(style).Clear();
+        const std::size_t before = dialogs.History().size();
+        dialogs.ExpectSomeMessage();
 
-    RunStartup({ConfigurationAnswers::Cancel()});
+        RunStartup();
 
-    EXPECT_EQ(dialogs.Pending(), 0u);
-    EXPECT_EQ(dialogs.History().front().icon, MessageIcon::Stop);
-    EXPECT_FALSE(EditorShowsTheCockpitPicture());
-    EXPECT_EQ(ItemTable(ItemStyle::Modeler).RowCount(), 0);
+        EXPECT_EQ(dialogs.Pending(), 0u);
+        ASSERT_EQ(dialogs.History().size(), before + 1);
+        const std::string told = dialogs.History().back().text;
+        EXPECT_NE(told.find(c.saying), std::string::npos) << told;
+        EXPECT_NE(told.find(kPicture), std::string::npos) << told;
+        EXPECT_TRUE(TablesHoldTheGame(game.image));
+        EXPECT_TRUE(MarkersStandAtTheGamePositions(game.image));
+        EXPECT_EQ(main->PathPanel->Text(), game.directory);
+        EXPECT_EQ(editor->Image1->Picture().size(), c.earlierBitmap ? QSize(50, 40) : QSize(0, 0));
+        EXPECT_EQ(editor->Caption(), "Editor");
+        EXPECT_TRUE(DisabledToolButtons().empty());
+        PictureConverterSetup() = {};
+    }
 }
 
 TEST_F(StartupSequenceTest, AGp2ExeOfNoKnownSizeIsNoWrongDirectory)
