@@ -40,6 +40,9 @@ namespace {
     std::abort();
 }
 
+// The UTF-8 byte order mark, as some editors begin a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 std::string Folded(std::string_view t)
@@ -68,8 +71,8 @@ std::string_view AsRead(std::string_view value)
 }
 
 // The text as the profile functions see it, worked out line by line from
-// their rules alone: lines end at LF (a CR before it belongs to the line
-// end); a line whose first character after blanks is "[" starts a section
+// their rules alone: a UTF-8 byte order mark at the start is no part of the
+// first line; lines end at LF (a CR before it belongs to the line end); a line whose first character after blanks is "[" starts a section
 // named by what follows up to "]" (or the line's end), trimmed; a line with
 // "=" is a key, named by what stands before the first "=", trimmed. Names
 // match without regard to case and the first occurrence wins: the first
@@ -87,6 +90,7 @@ public:
 
     explicit ProfileView(std::string_view text)
     {
+        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
         std::size_t pos = 0;
         while (pos < text.size()) {
             const std::size_t lf = text.find('\n', pos);
@@ -204,6 +208,7 @@ void CheckReading(const IniDocument& doc, const ProfileView& view)
 // Every line written ends CRLF.
 void CheckLineEnds(std::string_view text)
 {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (!text.empty() && (text.size() < 2 || text.substr(text.size() - 2) != "\r\n")) Fail("the text ends without CRLF");
     for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1))
         if (lf == 0 || text[lf - 1] != '\r') Fail("a line ends without CRLF");
@@ -341,6 +346,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string after = doc.Text();
+    if (after.starts_with(kByteOrderMark) != text.starts_with(kByteOrderMark))
+        Fail("the byte order mark was not kept as it stood");
     const ProfileView now(after);
     CheckReading(doc, now);
     CheckLineEnds(after);

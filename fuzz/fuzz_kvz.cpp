@@ -1,13 +1,46 @@
 // Any text read as a project file: reading never fails but for the marker
 // values, and a project read from it, written back into it, reads back
-// exactly, however long its values.
+// exactly, however long its values, and keeps every line of the text as it
+// stood, in its order: a value that reads as it is written is not written
+// again.
 #include "model/KvzFile.h"
 
 #include "core/Exceptions.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
+
+namespace {
+
+// The lines of a text, each without its line end, after a byte order mark.
+std::vector<std::string_view> Lines(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+    }
+    return lines;
+}
+
+// Whether every line of before stands in after, in the same order.
+bool KeepsEveryLine(std::string_view before, std::string_view after)
+{
+    const std::vector<std::string_view> old = Lines(before), now = Lines(after);
+    std::size_t at = 0;
+    for (const std::string_view line : now)
+        if (at < old.size() && line == old[at]) ++at;
+    return at == old.size();
+}
+
+} // namespace
 
 // Freed memory stays poisoned while the next 16 MB are freed, far more than
 // one input frees; the default 256 MB makes this allocation-heavy target
@@ -33,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // a cell holding a carriage return is refused
     }
     if (!(ParseKvzText(written) == project)) std::abort();
+    if (!KeepsEveryLine(text, written)) std::abort();
     return 0;
 }

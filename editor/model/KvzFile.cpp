@@ -11,124 +11,102 @@
 #include "model/MarkerTable.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
 
 constexpr char Dle = '\x10';
-
-// The profile functions see at most this many characters of a value.
-constexpr std::size_t MaxValueLength = 2047;
 
 constexpr const char* LedSections[2] = {"Leds X", "Leds Y"};
 constexpr const char* ModelerSections[4] = {"MOD X", "MOD Y", "MOD H", "MOD W"};
 constexpr const char* LcdSections[4] = {"LCD X", "LCD Y", "LCD X'", "LCD Y'"};
 constexpr const char* AuthorSection = "Author";
 
-// The encoding of a project file: Windows-1252, as the Windows tools write
-// it, unless a text needs UTF-8.
-enum class KvzEncoding { Windows1252, Utf8 };
-
-// A file that is UTF-8 throughout is read as UTF-8, any other in
-// Windows-1252; the text comes out in UTF-8.
-KvzEncoding DecodeKvzBytes(std::string_view bytes, std::string& text)
+// A value's text from its bytes in the file: UTF-8 where they are UTF-8,
+// Windows-1252 otherwise, as each program that shares these files wrote it.
+std::string DecodeValue(std::string_view bytes)
 {
-    if (IsUtf8(bytes)) {
-        text.assign(bytes);
-        return KvzEncoding::Utf8;
-    }
-    text = Windows1252ToUtf8(bytes);
-    return KvzEncoding::Windows1252;
-}
-
-// How long a value is in the file: a byte a character in Windows-1252.
-std::size_t StoredLength(std::string_view value, KvzEncoding encoding)
-{
-    return encoding == KvzEncoding::Windows1252 ? Utf8Length(value) : value.size();
+    return IsUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
 // A value longer than the profile functions see ends in this pair when this
-// program wrote it, which tells the reader to take it whole. The Windows
-// tools never see the pair: they cut the value before it.
+// program wrote it; the reader takes it off. Programs that read through the
+// profile functions never see the pair: they cut the value before it.
 constexpr std::string_view WholeValueMark = "\x10.";
 
-std::string ReadValue(const IniDocument& doc, std::string_view section, std::string_view key, KvzEncoding encoding)
+// The value of a key as this program reads it, whole; nothing when the key
+// is missing.
+std::optional<std::string> FindValue(const IniDocument& doc, std::string_view section, std::string_view key)
 {
-    std::string v = doc.Read(section, key, "0");
-    if (StoredLength(v, encoding) <= MaxValueLength) return v;
-    if (v.ends_with(WholeValueMark)) {
-        v.resize(v.size() - WholeValueMark.size());
-        return v;
-    }
-    // Written by another program: as much as the profile functions see.
-    return std::string(encoding == KvzEncoding::Utf8 ? Utf8Prefix(v, MaxValueLength)
-                                                     : Utf8CharacterPrefix(v, MaxValueLength));
+    const std::optional<std::string_view> stored = doc.Find(section, key);
+    if (!stored) return std::nullopt;
+    std::string v = DecodeValue(*stored);
+    if (Utf8Length(v) > kProfileValueLimit && v.ends_with(WholeValueMark)) v.resize(v.size() - WholeValueMark.size());
+    return v;
+}
+
+std::string ReadValue(const IniDocument& doc, std::string_view section, std::string_view key)
+{
+    return FindValue(doc, section, key).value_or("0");
 }
 
 template <std::size_t Cells>
 void ReadTable(const IniDocument& doc, const char* const (&sections)[Cells], int rows,
-               std::vector<std::array<std::string, Cells>>& table, KvzEncoding encoding)
+               std::vector<std::array<std::string, Cells>>& table)
 {
     table.assign(static_cast<std::size_t>(rows), {});
     for (std::size_t cell = 0; cell < Cells; ++cell)
-        for (int i = 0; i < rows; ++i)
-            table[static_cast<std::size_t>(i)][cell] = ReadValue(doc, sections[cell], IntToStr(i), encoding);
+        for (int i = 0; i < rows; ++i) table[static_cast<std::size_t>(i)][cell] = ReadValue(doc, sections[cell], IntToStr(i));
 }
 
-// The text that reads back as value: enclosed in one more pair of quotes when
-// the reader would otherwise trim it or take a pair of quotes away, and
-// marked when it is longer than the profile functions see.
-std::string Protected(std::string_view text, KvzEncoding encoding)
+// The bytes that read back as text: in Windows-1252 where the text fits it
+// and the file has no UTF-8 byte order mark, in UTF-8 otherwise; marked when
+// longer than the profile functions see, and enclosed in one more pair of
+// quotes when the reader would otherwise trim it or take a pair of quotes
+// away.
+std::string StoredValue(std::string_view text, bool utf8File)
 {
     std::string marked(text);
-    if (StoredLength(marked, encoding) > MaxValueLength) marked += WholeValueMark;
-    const std::string_view value = marked;
-    if (value.empty()) return {};
+    if (Utf8Length(marked) > kProfileValueLimit) marked += WholeValueMark;
+    std::string value = utf8File ? marked : Utf8ToWindows1252(marked).value_or(marked);
+    if (value.empty()) return value;
     const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     const bool enclosed =
         value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
-    if (!trimmed(value.front()) && !trimmed(value.back()) && !enclosed) return std::string(value);
-    std::string quoted;
-    quoted.reserve(value.size() + 2);
-    quoted.append(1, '"').append(value).append(1, '"');
-    return quoted;
+    if (!trimmed(value.front()) && !trimmed(value.back()) && !enclosed) return value;
+    return '"' + value + '"';
 }
 
-void WriteCell(IniDocument& doc, std::string_view section, int key, const std::string& value, const std::string& name,
-               KvzEncoding encoding)
+// A table cell, or an author text with its line breaks in the author-value
+// form.
+enum class ValueKind { Cell, Author };
+
+// Writes text under the key. A key that already reads as text keeps its
+// bytes, as every line this program does not write does.
+void WriteValue(IniDocument& doc, std::string_view section, const std::string& key, const std::string& text,
+                ValueKind kind)
+{
+    const bool author = kind == ValueKind::Author;
+    if (const std::optional<std::string> now = FindValue(doc, section, key))
+        if ((author ? DecodeKvzAuthorText(*now) : *now) == text) return;
+    doc.Write(section, key, StoredValue(author ? EncodeKvzAuthorText(text) : text, doc.HasByteOrderMark()));
+}
+
+void WriteCell(IniDocument& doc, std::string_view section, int key, const std::string& value, const std::string& name)
 {
     if (value.find_first_of("\r\n") != std::string::npos)
         throw EIniFileException("Unable to write to " + name + ": the value of key " + IntToStr(key) +
                                 " in section " + std::string(section) + " holds a line break");
-    doc.Write(section, IntToStr(key), Protected(value, encoding));
+    WriteValue(doc, section, IntToStr(key), value, ValueKind::Cell);
 }
 
 template <std::size_t Cells>
 void WriteTable(IniDocument& doc, const char* const (&sections)[Cells],
-                const std::vector<std::array<std::string, Cells>>& table, const std::string& name,
-                KvzEncoding encoding)
+                const std::vector<std::array<std::string, Cells>>& table, const std::string& name)
 {
     for (std::size_t cell = 0; cell < Cells; ++cell)
         for (std::size_t i = 0; i < table.size(); ++i)
-            WriteCell(doc, sections[cell], static_cast<int>(i), table[i][cell], name, encoding);
-}
-
-// Windows-1252 when the file's other lines and every text of the project
-// have their bytes there, UTF-8 otherwise.
-KvzEncoding EncodingFor(std::string_view text, const KvzProject& project, bool withAuthor)
-{
-    if (!FitsWindows1252(text)) return KvzEncoding::Utf8;
-    const auto tableFits = [](const auto& table) {
-        for (const auto& row : table)
-            for (const std::string& cell : row)
-                if (!FitsWindows1252(cell)) return false;
-        return true;
-    };
-    if (!tableFits(project.leds) || !tableFits(project.modeler) || !tableFits(project.lcd)) return KvzEncoding::Utf8;
-    if (withAuthor)
-        for (const std::string* t : {&project.author.name, &project.author.mail, &project.author.date,
-                                     &project.author.comments})
-            if (!FitsWindows1252(*t)) return KvzEncoding::Utf8;
-    return KvzEncoding::Windows1252;
+            WriteCell(doc, sections[cell], static_cast<int>(i), table[i][cell], name);
 }
 
 } // namespace
@@ -244,14 +222,12 @@ std::string DecodeKvzAuthorText(std::string_view stored)
 
 KvzProject ParseKvzText(std::string_view bytes)
 {
-    std::string text;
-    const KvzEncoding encoding = DecodeKvzBytes(bytes, text);
-    const IniDocument doc(std::move(text));
+    const IniDocument doc(bytes);
     KvzProject project;
-    ReadTable(doc, LedSections, kLedItemCount, project.leds, encoding);
-    ReadTable(doc, ModelerSections, kModelerItemCount, project.modeler, encoding);
-    ReadTable(doc, LcdSections, kLcdItemCount, project.lcd, encoding);
-    const auto author = [&](const char* key) { return DecodeKvzAuthorText(ReadValue(doc, AuthorSection, key, encoding)); };
+    ReadTable(doc, LedSections, kLedItemCount, project.leds);
+    ReadTable(doc, ModelerSections, kModelerItemCount, project.modeler);
+    ReadTable(doc, LcdSections, kLcdItemCount, project.lcd);
+    const auto author = [&](const char* key) { return DecodeKvzAuthorText(ReadValue(doc, AuthorSection, key)); };
     project.author.name = author("NAME");
     project.author.mail = author("MAIL");
     project.author.date = author("DATE");
@@ -296,24 +272,20 @@ std::string UpdateKvzText(std::string_view existingText, const KvzProject& proje
                           const std::string& name)
 {
     CheckKvzProjectFilled(project);
-    std::string text;
-    DecodeKvzBytes(existingText, text);
-    const KvzEncoding encoding = EncodingFor(text, project, withAuthor);
-    IniDocument doc(std::move(text));
-    WriteTable(doc, LedSections, project.leds, name, encoding);
-    WriteTable(doc, ModelerSections, project.modeler, name, encoding);
-    WriteTable(doc, LcdSections, project.lcd, name, encoding);
+    IniDocument doc(existingText);
+    WriteTable(doc, LedSections, project.leds, name);
+    WriteTable(doc, ModelerSections, project.modeler, name);
+    WriteTable(doc, LcdSections, project.lcd, name);
     if (withAuthor) {
         const auto author = [&](const char* key, const std::string& value) {
-            doc.Write(AuthorSection, key, Protected(EncodeKvzAuthorText(value), encoding));
+            WriteValue(doc, AuthorSection, key, value, ValueKind::Author);
         };
         author("NAME", project.author.name);
         author("MAIL", project.author.mail);
         author("DATE", project.author.date);
         author("Comments", project.author.comments);
     }
-    if (encoding == KvzEncoding::Utf8) return doc.Text();
-    return *Utf8ToWindows1252(doc.Text());
+    return doc.Text();
 }
 
 void WriteKvzFile(const std::string& path, const KvzProject& project) { Write(path, project, true); }

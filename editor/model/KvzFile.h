@@ -13,10 +13,13 @@
 // and replaces the file as a whole (temporary file and rename), so a failed
 // write leaves the old file as it was.
 //
-// Texts: a file that is UTF-8 throughout is read as UTF-8, any other as
-// Windows-1252, the code page of the Windows tools that share these files.
-// A file is written in Windows-1252 when all its texts have their bytes
-// there, and in UTF-8 otherwise.
+// Texts, value by value, since each program that shares these files writes
+// its own: a value that is UTF-8 is read as UTF-8, any other in
+// Windows-1252, as Windows programs write INI files. A value is written in
+// Windows-1252 where its text fits that code page, in UTF-8 otherwise (and
+// always in UTF-8 in a file that begins with the UTF-8 byte order mark). A
+// value the write leaves as it reads, and every line this program does not
+// write, keeps its bytes. A byte order mark at the start is kept.
 //
 // How values are stored so that each reads back exactly as written:
 // - A value that begins or ends with a blank or a control character, or that
@@ -28,11 +31,11 @@
 //   as DLE DLE. No other byte changes, so an author value without a DLE, as
 //   every file written without this rule has, reads exactly as it stands.
 // - A table cell holding a line break is refused: it would add a line.
-// - The profile functions see at most 2047 characters of a value (a byte a
-//   character in Windows-1252), and a longer value from another program
-//   reads cut there. A value this program stores longer than that ends in
-//   the pair DLE '.', which the reader removes, taking the value whole; the
-//   Windows tools cut the value before the pair.
+// - Every value is read whole, whatever its length and whoever wrote it.
+//   The profile functions see at most 2047 characters of a value; one this
+//   program stores longer than that ends in the pair DLE '.', so that
+//   programs reading through them cut it before the pair, and the reader
+//   takes the pair off.
 #include "model/ItemCatalogue.h"
 
 #include <array>

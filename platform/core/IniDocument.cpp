@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // FNV-1a over the case-folded text, so that names that match have one hash.
 std::uint64_t FoldedHash(std::string_view text)
 {
@@ -72,6 +74,8 @@ void IniDocument::Parse(std::string_view text)
 void IniDocument::Parse(std::string&& text)
 {
     source_ = std::move(text);
+    byteOrderMark_ = source_.starts_with(kByteOrderMark);
+    if (byteOrderMark_) source_.erase(0, kByteOrderMark.size());
     owned_.clear();
     lines_.clear();
     sections_.clear();
@@ -128,7 +132,8 @@ std::string IniDocument::Text() const
         for (const Line& l : s.lines) size += l.text.size() + 2;
     }
     std::string out;
-    out.reserve(size);
+    out.reserve(size + kByteOrderMark.size());
+    if (byteOrderMark_) out.append(kByteOrderMark);
     for (const Line& l : lines_) out.append(l.text).append("\r\n");
     for (const Section& s : sections_) {
         out.append(s.header).append("\r\n");

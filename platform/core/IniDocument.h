@@ -2,7 +2,9 @@
 // The text of an INI file as the Windows private-profile functions see it.
 // Sections and keys match without regard to case, the first occurrence wins;
 // a value is what follows the first "=", trimmed, with one pair of enclosing
-// quotes removed. Writes keep every other line as it stood.
+// quotes removed. Writes keep every other line as it stood. A UTF-8 byte
+// order mark at the start, as some editors save one, is no part of the first
+// line; the text keeps it.
 //
 // The document keeps the file's text as it was read and refers to it; only
 // lines written since are held on their own, so reading a whole exchange
@@ -13,6 +15,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The profile functions see at most this many characters of a value,
+// through their buffer of 2048.
+inline constexpr std::size_t kProfileValueLimit = 2047;
 
 class IniDocument {
 public:
@@ -25,8 +31,10 @@ public:
 
     void Parse(std::string_view text);
     void Parse(std::string&& text);
-    // The file's text, every line ended by CRLF.
+    // The file's text, every line ended by CRLF, after the byte order mark
+    // where the parsed text had one.
     std::string Text() const;
+    bool HasByteOrderMark() const { return byteOrderMark_; }
     bool Empty() const { return lines_.empty() && sections_.empty(); }
 
     // Nothing when the section or key is missing.
@@ -66,7 +74,8 @@ private:
     static int FindKey(const Section& s, std::string_view key, std::uint64_t hash);
     void MarkShadowed();
 
-    std::string source_;             // the text as parsed
+    std::string source_;             // the text as parsed, without its byte order mark
+    bool byteOrderMark_ = false;
     std::deque<std::string> owned_;  // lines written since
     std::vector<Line> lines_;        // lines before the first section
     std::vector<Section> sections_;

@@ -5,6 +5,7 @@
 #include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/StrUtils.h"
+#include "core/Windows1252.h"
 
 #include <exception>
 
@@ -64,7 +65,7 @@ void TCustomIniFile::CheckWritable(std::string_view section, std::string_view ke
 std::string TCustomIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def)
 {
     std::string v = Document().Read(section, key, def);
-    if (v.size() > 2047) v.resize(2047);
+    if (v.size() > kProfileValueLimit) v.resize(Utf8CharacterPrefix(v, kProfileValueLimit).size());
     return v;
 }
 

@@ -18,8 +18,8 @@ public:
     // The name as given by the caller.
     const std::string& FileName() const { return fileName_; }
 
-    // At most 2047 characters of a value are seen, as through the
-    // profile functions' buffer.
+    // At most kProfileValueLimit characters of a value are seen, as
+    // through the profile functions' buffer.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def);
     int ReadInteger(std::string_view section, std::string_view key, int def);
     virtual void WriteString(std::string_view section, std::string_view key, std::string_view value) = 0;

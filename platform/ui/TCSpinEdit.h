@@ -8,6 +8,10 @@
 // Setting the text (or the value) from code runs OnChange at once, and only
 // when the text differs; typing, the buttons and the clamping on leaving run
 // it through the guard.
+//
+// The field shows five digits and a sign whole in the width it is given, as
+// small as 41 pixels: its buttons are narrow, and its text is drawn in the
+// field's font, narrowed as far as that text needs.
 #include <QAbstractSpinBox>
 
 #include <functional>
@@ -31,12 +35,19 @@ public:
 
     void stepBy(int steps) override;
 
+    // The widest text shown whole: five digits and a sign.
+    static constexpr const char* kWidestText = "-88888";
+
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int CheckValue(long long value) const;
+    // Narrows the text's font until kWidestText fits the text's room.
+    void FitText();
     bool settingFromCode_ = false;
 };

@@ -664,3 +664,25 @@ TEST_F(NavigatorTest, AQuickMoveOnAFieldThatIsNoIntegerShowsTheConversionError)
     EXPECT_EQ(nav->ypos->Text(), "4x");
     EXPECT_EQ(Row(ItemStyle::Led, 5), (Cells{"15", "4"}));
 }
+
+TEST_F(NavigatorTest, EveryFieldShowsFiveDigitsAndASignWholeInItsDesignWidth)
+{
+    // Run on an X server too (navigator_fields_on_x), where the fonts are
+    // those a user sees; the screenshot shows the fields.
+    const std::vector<std::pair<TCSpinEdit*, const char*>> fields = {
+        {nav->xpos, "-32768"}, {nav->ypos, "4205"}, {nav->xpos2, "10"},
+        {nav->ypos2, "-1"},    {nav->height, "65535"}, {nav->width, "-88888"}};
+    for (const auto& [field, text] : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->SetText(text);
+        EXPECT_EQ(field->size(), QSize(41, 22));
+        const QLineEdit* edit = field->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        // The line edit keeps two pixels at each side and one for the cursor.
+        const int room = edit->width() - 5;
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(TCSpinEdit::kWidestText), room);
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text), room);
+        EXPECT_EQ(edit->font().pixelSize(), nav->font().pixelSize());
+    }
+    SaveScreenshot("navigator-fields");
+}

@@ -166,16 +166,22 @@ TEST_F(KvzFileTest, EveryValueThisProgramWritesReadsBackWhole)
     }
 }
 
-TEST_F(KvzFileTest, ALongValueOfAnotherProgramReadsCutAt2047Characters)
+TEST_F(KvzFileTest, ALongValueOfAnotherProgramReadsWholeAndASaveKeepsIt)
 {
-    // Windows-1252: a byte a character, as the Windows tools count.
-    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nComments=\xE9" + std::string(2999, 'c') + "\r\n");
-    EXPECT_EQ(ReadKvzFile(path).author.comments, "\u00e9" + std::string(2046, 'c'));
-    // UTF-8 from elsewhere: the bytes the buffer holds, never half a character.
-    std::string utf8;
-    for (int i = 0; i < 1500; ++i) utf8 += "\u00e9";
-    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nNAME=" + utf8 + "\r\n");
-    EXPECT_EQ(ReadKvzFile(path).author.name, utf8.substr(0, 2046));
+    // No end mark: Windows-1252, a byte a character, and UTF-8.
+    const std::string comment = "\xE9" + std::string(2999, 'c');
+    std::string name;
+    for (int i = 0; i < 1500; ++i) name += "\u00e9";
+    const std::string author = "[Author]\r\nComments=" + comment + "\r\nNAME=" + name + "\r\n";
+    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n" + author);
+    KvzProject p = ReadKvzFile(path);
+    EXPECT_TRUE(p.author.comments == "\u00e9" + std::string(2999, 'c'));
+    EXPECT_TRUE(p.author.name == name);
+    // Saved with another value changed: the long values stand as they stood.
+    p.leds[0][0] = "2";
+    WriteKvzFile(path, p);
+    EXPECT_EQ(Count(TestDirectory::ReadFile(path), author), 1u);
+    EXPECT_TRUE(ReadKvzFile(path) == p);
 }
 
 TEST_F(KvzFileTest, BareNameLivesInTheWindowsDirectoryAndNamesIgnoreCase)
@@ -205,7 +211,7 @@ TEST_F(KvzFileTest, SavingOverAFileKeepsEveryLineItDoesNotOwn)
     EXPECT_EQ(ReadKvzFile(path), p);
 }
 
-TEST_F(KvzFileTest, AFileThatIsNotUtf8ReadsAsWindows1252)
+TEST_F(KvzFileTest, AValueThatIsNotUtf8ReadsAsWindows1252)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"plain", "plain"},
@@ -224,9 +230,18 @@ TEST_F(KvzFileTest, AFileThatIsNotUtf8ReadsAsWindows1252)
         TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nNAME=" + bytes + "\r\n");
         EXPECT_EQ(ReadKvzFile(path).author.name, text);
     }
-    // One byte that is no UTF-8 makes the whole file Windows-1252.
-    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n[Author]\r\nNAME=Zo\xC3\xAB\r\nMAIL=\xE9\r\n");
-    EXPECT_EQ(ReadKvzFile(path).author.name, "Zo\u00c3\u00ab");
+    // Each value by itself: a UTF-8 mail beside a Windows-1252 name, and
+    // a save that changes another value writes neither again.
+    const std::string author = "[Author]\r\nNAME=Caf\xE9 No\xEBl\r\nMAIL=\xC5\x81\xC3\xB3" "d\xC5\xBA@example.org\r\n";
+    TestDirectory::WriteFile(path, "[Leds X]\r\n0=1\r\n" + author);
+    KvzProject p = ReadKvzFile(path);
+    EXPECT_EQ(p.author.name, "Caf\u00e9 No\u00ebl");
+    EXPECT_EQ(p.author.mail, "\u0141\u00f3d\u017a@example.org");
+    p.author.date = "today";
+    WriteKvzFile(path, p);
+    EXPECT_EQ(TestDirectory::ReadFile(path).rfind("[Leds X]\r\n0=1\r\n1=" , 0), 0u);
+    EXPECT_EQ(Count(TestDirectory::ReadFile(path), author), 1u);
+    EXPECT_EQ(ReadKvzFile(path), p);
 }
 
 TEST_F(KvzFileTest, TextsThatFitWindows1252AreWrittenInIt)
@@ -239,13 +254,33 @@ TEST_F(KvzFileTest, TextsThatFitWindows1252AreWrittenInIt)
     EXPECT_EQ(Count(bytes, "Comments=\x80 5\x85 \x9Cuvre\r\n"), 1u);
     EXPECT_EQ(ReadKvzFile(path), p);
 
-    // A text beyond it makes the file UTF-8, the lines of others included.
+    // A text beyond it goes in UTF-8, and only that text: the others, and
+    // the lines of others, stay in Windows-1252.
     TestDirectory::WriteFile(path, "; Caf\xE9 \x93notes\x94\r\n[Leds X]\r\n0=1\r\n");
-    p.author.mail = "\u6f22@example.org";
+    p.author.name = "Caf\u00e9 No\u00ebl";
+    p.author.comments = "\u0141\u00f3d\u017a";
     WriteKvzFile(path, p);
-    const std::string utf8 = TestDirectory::ReadFile(path);
-    EXPECT_EQ(utf8.rfind("; Caf\u00e9 \u201cnotes\u201d\r\n", 0), 0u);
-    EXPECT_EQ(Count(utf8, "NAME=Zo\u00eb \u2019Brien\r\n"), 1u);
+    const std::string mixed = TestDirectory::ReadFile(path);
+    EXPECT_EQ(mixed.rfind("; Caf\xE9 \x93notes\x94\r\n", 0), 0u);
+    EXPECT_EQ(Count(mixed, "NAME=Caf\xE9 No\xEBl\r\n"), 1u);
+    EXPECT_EQ(Count(mixed, "Comments=\u0141\u00f3d\u017a\r\n"), 1u);
+    EXPECT_EQ(ReadKvzFile(path), p);
+}
+
+TEST_F(KvzFileTest, AByteOrderMarkAtTheStartIsSkippedAndKept)
+{
+    // As some editors save a file in UTF-8.
+    TestDirectory::WriteFile(path, "\xEF\xBB\xBF[Leds X]\r\n0=12\r\n[Author]\r\nNAME=Caf\u00e9\r\n");
+    KvzProject p = ReadKvzFile(path);
+    EXPECT_EQ(p.leds[0][0], "12");
+    EXPECT_EQ(p.author.name, "Caf\u00e9");
+    p.author.mail = "No\u00ebl";
+    WriteKvzFile(path, p);
+    const std::string saved = TestDirectory::ReadFile(path);
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBF[Leds X]\r\n0=12\r\n", 0), 0u);
+    EXPECT_EQ(Count(saved, "[Leds X]"), 1u);
+    // A file that says it is UTF-8 gets its new texts in UTF-8.
+    EXPECT_EQ(Count(saved, "MAIL=No\u00ebl\r\n"), 1u);
     EXPECT_EQ(ReadKvzFile(path), p);
 }
 

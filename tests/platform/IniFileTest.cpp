@@ -57,6 +57,12 @@ TEST_F(IniFileTest, ValuesAreCutAt2047Characters)
 {
     TestDirectory::WriteFile(WinFile("t.ini"), "[A]\r\nX=" + std::string(3000, 'v') + "\r\n");
     EXPECT_EQ(TIniFile("t.ini").ReadString("A", "X", "").size(), 2047u);
+    // Characters, not bytes: a text of letters of two bytes each.
+    std::string letters;
+    for (int i = 0; i < 2100; ++i) letters += "\u00e9";
+    TestDirectory::WriteFile(WinFile("t.ini"), "[A]\r\nX=" + letters.substr(0, 3000) + "\r\nY=" + letters + "\r\n");
+    EXPECT_EQ(TIniFile("t.ini").ReadString("A", "X", ""), letters.substr(0, 3000));
+    EXPECT_EQ(TIniFile("t.ini").ReadString("A", "Y", ""), letters.substr(0, 2 * 2047));
 }
 
 TEST_F(IniFileTest, WritesKeepForeignLinesAndOrder)
@@ -68,6 +74,17 @@ TEST_F(IniFileTest, WritesKeepForeignLinesAndOrder)
     ini.WriteString("C", "W", "30");  // new section at the end
     EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")),
               "; note\r\n[A]\r\nX=10\r\nY=20\r\nforeign line\r\n\r\n[B]\r\nZ=3\r\n[C]\r\nW=30\r\n");
+}
+
+TEST_F(IniFileTest, AByteOrderMarkAtTheStartIsSkippedWhenReadingAndKeptWhenWriting)
+{
+    // Saved by an editor in UTF-8: the first section is found all the same.
+    TestDirectory::WriteFile(WinFile("Led.ini"), "\xEF\xBB\xBF[LED0]\r\nX=12\r\nY=34\r\n");
+    TIniFile exchange("Led.ini");
+    EXPECT_EQ(exchange.ReadString("LED0", "X", "0"), "12");
+    EXPECT_EQ(exchange.ReadSections(), std::vector<std::string>{"LED0"});
+    exchange.WriteString("LED0", "Y", "56");
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("Led.ini")), "\xEF\xBB\xBF[LED0]\r\nX=12\r\nY=56\r\n");
 }
 
 TEST_F(IniFileTest, CreatingTheObjectTouchesNoFile)
