@@ -5,7 +5,7 @@
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
 #include "core/StrUtils.h"
-#include "model/VxqFile.h"
+#include "VxqFile.h"
 
 #include <sys/stat.h>
 

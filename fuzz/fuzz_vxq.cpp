@@ -1,6 +1,6 @@
 // Any bytes read as a layout of the designer tool: a file too short for its
 // 29 records is refused, any other gives the values at their offsets.
-#include "model/VxqFile.h"
+#include "VxqFile.h"
 
 #include "core/Exceptions.h"
 

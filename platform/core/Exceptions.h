@@ -1,7 +1,8 @@
 #pragma once
 // The exception hierarchy shared by the engine and both programs. Every class
-// keeps default visibility, so a handler in a program matches what the
-// library threw.
+// keeps default visibility and the engine exports its type information
+// (engine/exports.map), so that a handler in a program matches what the
+// library threw as one and the same type.
 #include <exception>
 #include <stdexcept>
 #include <string>

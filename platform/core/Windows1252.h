@@ -1,6 +1,7 @@
 #pragma once
-// Texts in the Windows code page 1252, the single-byte text of files that
-// the Windows tools write, and their UTF-8 form used everywhere else.
+// Texts in the Windows code page 1252, the single-byte text in which
+// Windows programs write INI files, and their UTF-8 form used everywhere
+// else.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // of the designer tool, and the project the conversion must make of them.
 #include "fixtures/Gp2Image.h"
 #include "model/KvzFile.h"
-#include "model/VxqFile.h"
+#include "VxqFile.h"
 
 #include <string>
 

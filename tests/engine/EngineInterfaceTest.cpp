@@ -2,6 +2,8 @@
 #include "core/Exceptions.h"
 
 #include <cstdio>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -43,6 +45,9 @@ TEST(EngineInterface, ExportsExactlyItsFunctionsAndTheBannerUnderBothNames)
         "_ImportLeds", "_ImportMod", "_ImportLcd", "_ExportLeds", "_ExportMod", "_ExportLcd", "_Nom",
         "CheckExportLeds",  "CheckExportMod",  "CheckExportLcd",
         "_CheckExportLeds", "_CheckExportMod", "_CheckExportLcd",
+        // The type information of the exception hierarchy, and its names.
+        "_ZTI9Exception", "_ZTI13EConvertError", "_ZTI11EInOutError", "_ZTI17EIniFileException", "_ZTI11ERangeError",
+        "_ZTS9Exception", "_ZTS13EConvertError", "_ZTS11EInOutError", "_ZTS17EIniFileException", "_ZTS11ERangeError",
     };
     EXPECT_EQ(symbols, expected);
 }
@@ -64,10 +69,17 @@ TEST_F(EngineInterfaceTest, FailuresReachTheCallerAsTheirOwnExceptionClasses)
         FAIL() << "no exception";
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+        // The very type the program knows, not one of the same name.
+        EXPECT_EQ(abi::__cxa_current_exception_type(), &typeid(EConvertError));
     }
     EXPECT_THROW(ImportLeds((gp2Path + ".missing").c_str()), EInOutError);
     EXPECT_THROW(ImportLcd(gp2Path.c_str(), 5), ERangeError);
     EXPECT_THROW(ImportMod(nullptr), Exception);
+    try {
+        ImportLcd(gp2Path.c_str(), 5);
+    } catch (const Exception&) {
+        EXPECT_EQ(abi::__cxa_current_exception_type(), &typeid(ERangeError));
+    }
 }
 
 TEST_F(EngineInterfaceTest, Gp2IsFoundWithoutRegardToCaseAndWithBackslashes)

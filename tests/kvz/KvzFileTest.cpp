@@ -284,7 +284,7 @@ TEST_F(KvzFileTest, AByteOrderMarkAtTheStartIsSkippedAndKept)
     EXPECT_EQ(ReadKvzFile(path), p);
 }
 
-TEST_F(KvzFileTest, AFileOfTheWindowsToolsSavedOverItselfKeepsItsBytes)
+TEST_F(KvzFileTest, AFileInWindows1252SavedOverItselfKeepsItsBytes)
 {
     const std::string author = "[Author]\r\nname=Zo\xEB \x92O\x81\r\nMAIL=a\x9D@b\r\nDATE=1er ao\xFBt\r\n"
                                "Comments=\x93" "Caf\xE9\x94 \x80 5\x85\r\n";

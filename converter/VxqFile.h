@@ -4,6 +4,8 @@
 //   +0  X, unsigned 16-bit little-endian
 //   +4  Y, unsigned 16-bit little-endian
 // The other bytes of the file are not read. The file is never written.
+#include "model/ItemCatalogue.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,8 @@
 
 inline constexpr std::size_t VxqLedTableOffset = 244;
 inline constexpr std::size_t VxqLedRecordSize = 8;
-inline constexpr std::size_t VxqLedRecords = 29;
+// One record for each LED and gauge item, in their order.
+inline constexpr std::size_t VxqLedRecords = kLedItemCount;
 // The last value read ends here: a shorter file lacks some of the records.
 inline constexpr std::size_t VxqMinimumSize = VxqLedTableOffset + (VxqLedRecords - 1) * VxqLedRecordSize + 6;
 

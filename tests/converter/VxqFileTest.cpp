@@ -1,4 +1,4 @@
-#include "model/VxqFile.h"
+#include "VxqFile.h"
 
 #include "core/Exceptions.h"
 #include "support/ChildProcess.h"
