@@ -37,8 +37,6 @@ std::vector<C> Distinct(std::vector<C> changes)
 
 } // namespace
 
-std::size_t BytePatch::Size() const { return Distinct(bytes_).size(); }
-
 void BytePatch::Apply(GameFile& file) const
 {
     struct Run {

@@ -22,8 +22,6 @@ public:
     // the same byte replaces an earlier one. original must live until Apply.
     void Put(std::uint32_t offset, int width, std::uint32_t value, const FileSpan& original);
 
-    // The number of distinct bytes put.
-    std::size_t Size() const;
     void Apply(GameFile& file) const;
 
 private:

@@ -9,8 +9,6 @@ class FileSpan {
 public:
     FileSpan(std::uint32_t begin, std::vector<std::uint8_t> bytes) : begin_(begin), bytes_(std::move(bytes)) {}
 
-    std::uint32_t Begin() const { return begin_; }
-    std::uint32_t End() const { return begin_ + static_cast<std::uint32_t>(bytes_.size()); }
     bool Holds(std::uint32_t offset, std::uint32_t width) const
     {
         return offset >= begin_ && offset - begin_ + width <= bytes_.size();

@@ -29,6 +29,7 @@ struct LcdTables {
     FileSpan texts;
     std::vector<LcdTextRecord> records;
     std::vector<ValueField> plan; // in the order the values are moved
+    std::vector<std::size_t> textX; // for each record, its "X" in the plan
 };
 
 FileSpan ReadDataFields(const GameFile& file)
@@ -51,7 +52,9 @@ LcdTables ReadLcdTables(const GameFile& file, std::uint32_t start)
     using namespace exchange;
     const auto& key = kLcdKeys;
     std::vector<ValueField> plan;
+    std::vector<std::size_t> textX;
     plan.reserve(key.size() * (LcdFieldOffsets.size() + records.size()));
+    textX.reserve(records.size());
     for (std::size_t r = 0; r < LcdFieldOffsets.size(); ++r) {
         const LcdFieldRow& row = LcdFieldOffsets[r];
         const std::string section = SectionOf(Kind::Lcd, static_cast<int>(r));
@@ -63,12 +66,13 @@ LcdTables ReadLcdTables(const GameFile& file, std::uint32_t start)
     for (std::size_t j = 0; j < records.size(); ++j) {
         const std::string section = SectionOf(Kind::Lcd, LcdTextRow(static_cast<int>(j)));
         const std::uint32_t x = records[j].x;
+        textX.push_back(plan.size());
         plan.push_back({section, key[LcdX], x, 1});
         plan.push_back({section, key[LcdY], x + 1, 1});
         plan.push_back({section, key[LcdXPrime], x + 2, 1});
         plan.push_back({section, key[LcdYPrime], x + 3, 1});
     }
-    return {std::move(fields), std::move(texts), std::move(records), std::move(plan)};
+    return {std::move(fields), std::move(texts), std::move(records), std::move(plan), std::move(textX)};
 }
 
 const FileSpan& SpanOf(const LcdTables& tables, const ValueField& field)
@@ -100,10 +104,8 @@ void ExportLcdTables(std::string_view path, int version, bool write)
 
     // A 255 at X of a text without escape byte would read as the escape
     // byte in every later walk and shift this record and all that follow.
-    const std::size_t perRow = exchange::kLcdKeys.size();
-    const std::size_t firstText = perRow * LcdFieldOffsets.size();
     for (std::size_t j = 0; j < tables.records.size(); ++j) {
-        const std::size_t i = firstText + perRow * j; // the record's "X"
+        const std::size_t i = tables.textX[j];
         if (!tables.records[j].escaped && (values[i] & 0xFF) == LcdTextEscape)
             throw ERangeError(std::string(LcdExchangeFile()) + ", section " + tables.plan[i].section + ": X " +
                               IntToStr(values[i]) +

@@ -95,7 +95,7 @@ void WriteValue(IniDocument& doc, std::string_view section, const std::string& k
 void WriteCell(IniDocument& doc, std::string_view section, int key, const std::string& value, const std::string& name)
 {
     if (value.find_first_of("\r\n") != std::string::npos)
-        throw EIniFileException("Unable to write to " + name + ": the value of key " + IntToStr(key) +
+        throw EIniFileException(UnableToWriteMessage(name) + ": the value of key " + IntToStr(key) +
                                 " in section " + std::string(section) + " holds a line break");
     WriteValue(doc, section, IntToStr(key), value, ValueKind::Cell);
 }
@@ -158,7 +158,7 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
             throw EInOutError("Cannot read " + resolved + ": " + file.Reason());
         WriteFileAtomically(resolved, UpdateKvzText(existing, project, withAuthor, path));
     } catch (const EInOutError&) {
-        std::throw_with_nested(EIniFileException("Unable to write to " + path));
+        std::throw_with_nested(EIniFileException(UnableToWriteMessage(path)));
     }
 }
 

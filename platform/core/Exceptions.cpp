@@ -12,6 +12,8 @@ EInOutError::~EInOutError() = default;
 EIniFileException::~EIniFileException() = default;
 ERangeError::~ERangeError() = default;
 
+std::string UnableToWriteMessage(const std::string& name) { return "Unable to write to " + name; }
+
 std::string ExceptionCauses(const std::exception& error)
 {
     std::string causes;

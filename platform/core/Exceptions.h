@@ -41,6 +41,9 @@ public:
     ~EIniFileException() override;
 };
 
+// "Unable to write to <name>", the message of every failed write.
+std::string UnableToWriteMessage(const std::string& name);
+
 // An argument outside what a function accepts.
 class PLATFORM_VISIBLE ERangeError : public Exception {
 public:

@@ -400,7 +400,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
         if (!target.exists) throw WriteFailure("the folder takes no new file", refused);
         WriteInPlace(target.path, contents);
     } catch (const WriteFailure& failure) {
-        throw EInOutError("Unable to write to " + path + ": " + failure.Reason());
+        throw EInOutError(UnableToWriteMessage(path) + ": " + failure.Reason());
     }
 }
 
@@ -416,6 +416,6 @@ bool ChangeThroughCopy(const std::string& path, const std::function<void(const s
                    change(copy);
                }) == 0;
     } catch (const WriteFailure& failure) {
-        throw EInOutError("Unable to write to " + path + ": " + failure.Reason());
+        throw EInOutError(UnableToWriteMessage(path) + ": " + failure.Reason());
     }
 }

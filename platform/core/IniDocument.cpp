@@ -259,13 +259,3 @@ void IniDocument::EraseSection(std::string_view section)
     std::erase_if(sections_, [&](const Section& s) { return SameFolded(s.name, name); });
     MarkShadowed();
 }
-
-void IniDocument::DeleteKey(std::string_view section, std::string_view key)
-{
-    const int s = FindSection(section);
-    if (s < 0) return;
-    Section& sec = sections_[static_cast<std::size_t>(s)];
-    const std::string_view k = TrimView(key);
-    const int i = FindKey(sec, k, FoldedHash(k));
-    if (i >= 0) sec.lines.erase(sec.lines.begin() + i);
-}

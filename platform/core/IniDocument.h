@@ -50,8 +50,6 @@ public:
     std::vector<std::string> Sections() const;
     // Removes every section of that name.
     void EraseSection(std::string_view section);
-    // Removes the first line of that key in its section.
-    void DeleteKey(std::string_view section, std::string_view key);
 
 private:
     struct Line {

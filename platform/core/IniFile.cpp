@@ -48,7 +48,7 @@ void TCustomIniFile::Save()
         WriteFileAtomically(Path(), doc_.Text());
     } catch (const EInOutError&) {
         loaded_ = false; // the document no longer matches the file
-        std::throw_with_nested(EIniFileException("Unable to write to " + fileName_));
+        std::throw_with_nested(EIniFileException(UnableToWriteMessage(fileName_)));
     }
     stamp_ = StampOf(path_);
 }
@@ -59,7 +59,7 @@ void TCustomIniFile::CheckWritable(std::string_view section, std::string_view ke
     const std::string k = Trim(key);
     if (breaks(section) || breaks(key) || breaks(value) || section.find(']') != std::string_view::npos ||
         k.empty() || k.find('=') != std::string::npos || k.front() == '[')
-        throw EIniFileException("Unable to write to " + fileName_ + ": a section, key or value would break a line");
+        throw EIniFileException(UnableToWriteMessage(fileName_) + ": a section, key or value would break a line");
 }
 
 std::string TCustomIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def)
@@ -67,18 +67,6 @@ std::string TCustomIniFile::ReadString(std::string_view section, std::string_vie
     std::string v = Document().Read(section, key, def);
     if (v.size() > kProfileValueLimit) v.resize(Utf8CharacterPrefix(v, kProfileValueLimit).size());
     return v;
-}
-
-int TCustomIniFile::ReadInteger(std::string_view section, std::string_view key, int def)
-{
-    const std::string v = ReadString(section, key, "");
-    auto n = TryStrToInt(v);
-    return n ? *n : def;
-}
-
-void TCustomIniFile::WriteInteger(std::string_view section, std::string_view key, int value)
-{
-    WriteString(section, key, IntToStr(value));
 }
 
 bool TCustomIniFile::SectionExists(std::string_view section) { return Document().SectionExists(section); }
@@ -105,13 +93,6 @@ void TIniFile::EraseSection(std::string_view section)
     Save();
 }
 
-void TIniFile::DeleteKey(std::string_view section, std::string_view key)
-{
-    if (!Document().Find(section, key)) return;
-    Document().DeleteKey(section, key);
-    Save();
-}
-
 TMemIniFile::TMemIniFile(std::string fileName) : TCustomIniFile(std::move(fileName)) { live_ = false; }
 TMemIniFile::~TMemIniFile() = default;
 
@@ -125,12 +106,6 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view key, st
 void TMemIniFile::EraseSection(std::string_view section)
 {
     Document().EraseSection(section);
-    pending_ = true;
-}
-
-void TMemIniFile::DeleteKey(std::string_view section, std::string_view key)
-{
-    Document().DeleteKey(section, key);
     pending_ = true;
 }
 

@@ -21,16 +21,13 @@ public:
     // At most kProfileValueLimit characters of a value are seen, as
     // through the profile functions' buffer.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def);
-    int ReadInteger(std::string_view section, std::string_view key, int def);
     virtual void WriteString(std::string_view section, std::string_view key, std::string_view value) = 0;
-    void WriteInteger(std::string_view section, std::string_view key, int value);
 
     bool SectionExists(std::string_view section);
     bool ValueExists(std::string_view section, std::string_view key);
     std::vector<std::string> ReadSection(std::string_view section);
     std::vector<std::string> ReadSections();
     virtual void EraseSection(std::string_view section) = 0;
-    virtual void DeleteKey(std::string_view section, std::string_view key) = 0;
 
 protected:
     // The path on disk, resolved on first use.
@@ -68,7 +65,6 @@ public:
     ~TIniFile() override;
     void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
     void EraseSection(std::string_view section) override;
-    void DeleteKey(std::string_view section, std::string_view key) override;
 };
 
 // Writes are kept in memory until UpdateFile, which writes the whole file
@@ -79,7 +75,5 @@ public:
     ~TMemIniFile() override;
     void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
     void EraseSection(std::string_view section) override;
-    void DeleteKey(std::string_view section, std::string_view key) override;
     void UpdateFile();
-    bool Modified() const { return pending_; }
 };
