@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -178,22 +179,19 @@ TEST(ItemCatalogue, HoldsTwentyNineLedsTwentyTwoModelerItemsAndSeventyEightLcdIt
     EXPECT_EQ(std::size(kLcdRows), 78u);
 }
 
-TEST(ItemCatalogue, LedCaptionsAndMarkers)
+TEST(ItemCatalogue, LedAndModelerCaptionsAndMarkers)
 {
-    for (const NamedRow& expected : kLedRows) {
-        SCOPED_TRACE(expected.row);
-        EXPECT_EQ(Quoted(ItemCatalogue(ItemStyle::Led)[expected.row]), Quoted(expected.caption));
-        EXPECT_EQ(ItemShapeMap(ItemStyle::Led, expected.row), expected.marker);
-    }
-}
-
-TEST(ItemCatalogue, ModelerCaptionsAndMarkers)
-{
-    for (const NamedRow& expected : kModelerRows) {
-        SCOPED_TRACE(expected.row);
-        EXPECT_EQ(Quoted(ItemCatalogue(ItemStyle::Modeler)[expected.row]), Quoted(expected.caption));
-        EXPECT_EQ(ItemShapeMap(ItemStyle::Modeler, expected.row), expected.marker);
-    }
+    const struct {
+        const char* name;
+        ItemStyle style;
+        std::span<const NamedRow> rows;
+    } kinds[] = {{"LED", ItemStyle::Led, kLedRows}, {"modeler", ItemStyle::Modeler, kModelerRows}};
+    for (const auto& kind : kinds)
+        for (const NamedRow& expected : kind.rows) {
+            SCOPED_TRACE(std::string(kind.name) + " row " + std::to_string(expected.row));
+            EXPECT_EQ(Quoted(ItemCatalogue(kind.style)[expected.row]), Quoted(expected.caption));
+            EXPECT_EQ(ItemShapeMap(kind.style, expected.row), expected.marker);
+        }
 }
 
 TEST(ItemCatalogue, LcdCaptionsKeepEveryBlank)
@@ -207,31 +205,15 @@ TEST(ItemCatalogue, LcdCaptionsKeepEveryBlank)
     }
 }
 
-TEST(ItemCatalogue, LcdTextsFollowTheTwelveDataFields)
+TEST(ItemCatalogue, TheLcdDataFieldsComeFirstAndTheTextsFollowThem)
 {
-    EXPECT_EQ(LcdItemNames[11], "Current lap time position data");
-    EXPECT_EQ(LcdItemNames[kLcdDataFieldCount + 0], "SELECT");
-    EXPECT_EQ(LcdItemNames[kLcdDataFieldCount + kLcdTextCount - 1], "LAPS TO GO");
-    EXPECT_EQ(kLcdDataFieldCount + kLcdTextCount, kLcdItemCount);
-}
-
-TEST(ItemShapeMap, EachMarkerShowsOneRowAndModelerMarkersFollowTheirPlacingOrder)
-{
-    std::set<std::string_view> markers;
-    int withMarker = 0;
-    for (ItemStyle style : {ItemStyle::Led, ItemStyle::Modeler})
-        for (int row = 0; row < ItemCount(style); ++row)
-            if (const auto name = ItemShapeMap(style, row); !name.empty()) {
-                markers.insert(name);
-                ++withMarker;
-            }
-    EXPECT_EQ(withMarker, 40);
-    EXPECT_EQ(markers.size(), 40u);
-
-    std::vector<int> rows;
-    for (int row = 0; row < kModelerItemCount; ++row)
-        if (!ItemShapeMap(ItemStyle::Modeler, row).empty()) rows.push_back(row);
-    EXPECT_EQ(rows, std::vector<int>(ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end()));
+    // The data fields are the captions that end in " data"; every row from
+    // kLcdDataFieldCount on is a text.
+    for (int row = 0; row < kLcdItemCount; ++row) {
+        SCOPED_TRACE(row);
+        const std::string_view caption = LcdItemNames[static_cast<std::size_t>(row)];
+        EXPECT_EQ(caption.ends_with(" data"), row < kLcdDataFieldCount) << caption;
+    }
 }
 
 TEST(ItemShapeMap, RowsOutsideTheCatalogueHaveNoMarker)
@@ -245,10 +227,25 @@ TEST(ItemShapeMap, RowsWithAMarkerComeInTheOrderTheyArePlaced)
 {
     std::vector<int> leds(kLedItemCount);
     std::iota(leds.begin(), leds.end(), 0);
-    EXPECT_EQ(std::vector<int>(LedRowsWithMarker.begin(), LedRowsWithMarker.end()), leds);
-    EXPECT_EQ(std::vector<int>(ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end()),
-              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 21}));
-    const auto modeler = RowsWithMarker(ItemStyle::Modeler);
-    EXPECT_TRUE(std::equal(modeler.begin(), modeler.end(), ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end()));
-    EXPECT_TRUE(RowsWithMarker(ItemStyle::Lcd).empty());
+    const struct {
+        const char* name;
+        ItemStyle style;
+        std::vector<int> rows;
+    } kinds[] = {
+        {"LED", ItemStyle::Led, leds},
+        {"modeler", ItemStyle::Modeler, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 21}},
+        {"LCD", ItemStyle::Lcd, {}},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto placed = RowsWithMarker(kind.style);
+        EXPECT_EQ(std::vector<int>(placed.begin(), placed.end()), kind.rows);
+        // The same rows as those ItemShapeMap gives a marker.
+        std::vector<int> shown;
+        for (int row = 0; row < ItemCount(kind.style); ++row)
+            if (!ItemShapeMap(kind.style, row).empty()) shown.push_back(row);
+        EXPECT_EQ(shown, kind.rows);
+    }
+    EXPECT_EQ(std::vector<int>(LedRowsWithMarker.begin(), LedRowsWithMarker.end()), kinds[0].rows);
+    EXPECT_EQ(std::vector<int>(ModelerRowsWithMarker.begin(), ModelerRowsWithMarker.end()), kinds[1].rows);
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Marlinde;
 
 namespace {
@@ -213,18 +215,34 @@ TEST_F(MarkerDragTest, TheMarkerKeepsThePointerUntilTheReleaseWhereverItGoes)
     EXPECT_EQ(Row(ItemStyle::Led, 22), (std::vector<std::string>{std::to_string(last.x()), std::to_string(last.y())}));
 }
 
-TEST_F(MarkerDragTest, APressOnTheLcdMarkerStartsNothingEvenOverAnotherMarker)
+TEST_F(MarkerDragTest, APressThatTakesNoDraggableMarkerStartsNothing)
 {
     Fill(ItemStyle::Led);
-    editor->lcdshp->SetBounds(480, 380, 65, 17);   // covers help1's corner
-    QTest::mousePress(MainWindow(), Qt::LeftButton, {}, InMain(Canvas(), {490, 386}));
-    MoveTo({200, 100});
-    ReleaseAt({200, 100});
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        QPoint press;   // on the picture area, over the marker's corner
+        TShape* marker; // what stays where it was, with its row
+        QPoint home;
+        int row;
+    } cases[] = {
+        {"the LCD marker over another marker", [] { editor->lcdshp->SetBounds(480, 380, 65, 17); }, {490, 386},
+         editor->help1, {488, 384}, 0},
+        {"a hidden marker", [] { editor->help4->hide(); }, {490, 434}, editor->help4, {488, 432}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        const QPoint lcd = editor->lcdshp->pos();
+        QTest::mousePress(MainWindow(), Qt::LeftButton, {}, InMain(Canvas(), c.press));
+        MoveTo({200, 100});
+        ReleaseAt({200, 100});
 
-    EXPECT_EQ(editor->help1->pos(), QPoint(488, 384));
-    EXPECT_EQ(editor->lcdshp->pos(), QPoint(480, 380));
-    EXPECT_EQ(Row(ItemStyle::Led, 0), (std::vector<std::string>{"7", "7"}));
-    EXPECT_EQ(Panels(), (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(c.marker->pos(), c.home);
+        EXPECT_EQ(editor->lcdshp->pos(), lcd);
+        EXPECT_EQ(Row(ItemStyle::Led, c.row), (std::vector<std::string>{"7", "7"}));
+        EXPECT_EQ(Panels(), (std::vector<std::string>{"", "", ""}));
+    }
 }
 
 TEST_F(MarkerDragTest, ADragKeepsTheStackingOrder)
@@ -233,17 +251,6 @@ TEST_F(MarkerDragTest, ADragKeepsTheStackingOrder)
     Drag(editor->help1, {520, 150});
     ReleaseAt({520, 150});
     EXPECT_EQ(Canvas()->childAt(522, 152), editor->mreal);
-}
-
-TEST_F(MarkerDragTest, AHiddenMarkerCannotBeDragged)
-{
-    Fill(ItemStyle::Led);
-    editor->help4->hide();
-    QTest::mousePress(MainWindow(), Qt::LeftButton, {}, InMain(Canvas(), {490, 434}));
-    MoveTo({100, 100});
-    ReleaseAt({100, 100});
-    EXPECT_EQ(editor->help4->pos(), QPoint(488, 432));
-    EXPECT_EQ(Row(ItemStyle::Led, 3), (std::vector<std::string>{"7", "7"}));
 }
 
 TEST_F(MarkerDragTest, WithTheBoxScrolledPositionsStayThoseOfThePicture)

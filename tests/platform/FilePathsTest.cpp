@@ -1,6 +1,4 @@
-#include "core/Exceptions.h"
 #include "core/FilePaths.h"
-#include "core/FileWriter.h"
 #include "support/TestDirectory.h"
 
 #include <cstdlib>
@@ -40,14 +38,4 @@ TEST_F(FilePathsTest, NamesResolveWithoutRegardToCase)
     EXPECT_EQ(ResolvePath("Led.ini", true), dir.WinDir() + "/Led.ini");
     EXPECT_TRUE(IsBareFileName("Led.ini"));
     EXPECT_FALSE(IsBareFileName("a\\Led.ini"));
-}
-
-TEST_F(FilePathsTest, AtomicWriteReplacesWholeOrNothing)
-{
-    const std::string p = dir.Path("f.txt");
-    WriteFileAtomically(p, "one");
-    WriteFileAtomically(p, "two");
-    EXPECT_EQ(TestDirectory::ReadFile(p), "two");
-    EXPECT_THROW(WriteFileAtomically(dir.Path("no/such/f.txt"), "x"), EInOutError);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 2); // f.txt, windows
 }

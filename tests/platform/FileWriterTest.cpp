@@ -202,6 +202,18 @@ TEST_F(FileWriterTest, AReadOnlyFileIsRefusedForEveryUser)
     EXPECT_EQ(Entries(dir.Root()), (std::set<std::string>{"project.kvz", "windows"}));
 }
 
+TEST_F(FileWriterTest, AFileInAMissingFolderIsRefusedAndNothingIsMade)
+{
+    const std::string path = dir.Path("no/such/f.txt");
+    try {
+        WriteFileAtomically(path, "x");
+        ADD_FAILURE() << "a file was written into a missing folder";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Unable to write to " + path, 0), 0u) << e.what();
+    }
+    EXPECT_EQ(Entries(dir.Root()), (std::set<std::string>{"windows"}));
+}
+
 TEST_F(FileWriterTest, WhatStandsAtTheTemporaryNameIsRemovedAndNeverWrittenInto)
 {
     const std::string game = dir.Path("GP2/gp2.exe");
