@@ -52,7 +52,7 @@ void Tmain::FormShow(QObject*)
 
     config->dir->SetText(StoredGp2Directory());
 
-    const auto askForDirectory = [this] {
+    const auto askForDirectory = [] {
         ShowMessage("Wrong GP2 directory, please configure");
         config->ShowModal();
     };

@@ -65,22 +65,26 @@ protected:
 
 TEST_F(AboutTest, AboutIsShownModallyAndOkEnterAndTheCloseBoxCloseIt)
 {
-    const std::pair<const char*, std::function<void()>> shows[] = {
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+    };
+    const Way shows[] = {
         {"tool button", [] { QTest::mouseClick(main->ToolButton19, Qt::LeftButton); }},
         {"menu item", [] { main->About1->trigger(); }},
     };
-    const std::pair<const char*, std::function<void()>> closes[] = {
+    const Way closes[] = {
         {"OK", [] { QTest::mouseClick(aboutfrm->Button1, Qt::LeftButton); }},
         {"Enter", [] { QTest::keyClick(aboutfrm, Qt::Key_Return); }},
         {"close box", [] { aboutfrm->close(); }},
     };
-    for (const auto& [showName, show] : shows)
-        for (const auto& [closeName, close] : closes) {
-            SCOPED_TRACE(std::string(showName) + ", " + closeName);
-            WhileShown(show, [&] {
+    for (const Way& show : shows)
+        for (const Way& close : closes) {
+            SCOPED_TRACE(std::string(show.name) + ", " + close.name);
+            WhileShown(show.take, [&] {
                 EXPECT_EQ(aboutfrm->Caption(), "About");
                 EXPECT_EQ(aboutfrm->size(), QSize(503, 271));
-                close();
+                close.take();
             });
         }
     EXPECT_TRUE(opened.empty());

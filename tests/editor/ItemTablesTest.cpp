@@ -124,14 +124,18 @@ TEST_F(ItemTablesTest, TablesAreEmptyAtStartAndAListWindowThenShowsOnlyItsHeader
 TEST_F(ItemTablesTest, CloseButtonsEndTheModalDisplayAndKeepTheRows)
 {
     Fill(ItemStyle::Modeler);
-    for (auto [item, window] : {std::pair<QAction*, TForm*>{main->Modelerinfo1, modelerfrm},
-                                {main->LEDSinfo1, ledfrm}, {main->LCDinfo1, lcdfrm}}) {
-        WhenModal([window](QWidget* modal) {
+    struct TableWindow {
+        QAction* item;
+        TForm* window;
+    };
+    for (const TableWindow table : {TableWindow{main->Modelerinfo1, modelerfrm}, TableWindow{main->LEDSinfo1, ledfrm},
+                                    TableWindow{main->LCDinfo1, lcdfrm}}) {
+        WhenModal([window = table.window](QWidget* modal) {
             EXPECT_EQ(modal, window);
             QTest::mouseClick(modal->findChild<TButton*>("Button1"), Qt::LeftButton);
         });
-        item->trigger();
-        EXPECT_FALSE(window->isVisible());
+        table.item->trigger();
+        EXPECT_FALSE(table.window->isVisible());
     }
     EXPECT_EQ(ItemTable(ItemStyle::Modeler).RowCount(), 22);
     EXPECT_EQ(ledfrm->Button1->text().toStdString(), "Close");

@@ -64,12 +64,15 @@ TEST_F(PlaceShapesTest, ModelerMarkersTakeTopLeftHeightAndWidthAndRowsWithoutMar
 
 TEST_F(PlaceShapesTest, CellsAreConvertedAsIntegersInTheirWrittenForms)
 {
-    const std::pair<const char*, int> cases[] = {{" 12", 12}, {"$1F", 31}, {"0x1f", 31}, {"-4", -4}, {"+7", 7}};
-    for (const auto& [text, value] : cases) {
-        SCOPED_TRACE(text);
-        Fill(ItemStyle::Led, [&](int) { return std::vector<std::string>{text, "0"}; });
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{" 12", 12}, {"$1F", 31}, {"0x1f", 31}, {"-4", -4}, {"+7", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Fill(ItemStyle::Led, [&](int) { return std::vector<std::string>{c.text, "0"}; });
         PlaceShapes(ItemStyle::Led);
-        EXPECT_EQ(editor->help1->Left(), value);
+        EXPECT_EQ(editor->help1->Left(), c.value);
     }
 }
 

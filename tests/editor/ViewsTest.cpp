@@ -21,8 +21,6 @@ using namespace ViewTest;
 
 namespace {
 
-const MarkerGroup kGroups[] = {MarkerGroup::Led, MarkerGroup::Modeler, MarkerGroup::Lcd};
-
 class ViewsTest : public WindowsTest {
 protected:
     // How many markers of the group are visible.
