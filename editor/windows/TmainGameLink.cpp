@@ -41,11 +41,6 @@ void RunStartupSequenceOnShow(bool on)
     startupOnShow = on;
 }
 
-bool StartupSequenceRunsOnShow()
-{
-    return startupOnShow;
-}
-
 void Tmain::FormShow(QObject*)
 {
     if (!startupOnShow) return;

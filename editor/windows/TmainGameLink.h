@@ -7,6 +7,5 @@
 namespace Marlinde {
 
 void RunStartupSequenceOnShow(bool on);
-bool StartupSequenceRunsOnShow();
 
 } // namespace Marlinde

@@ -11,9 +11,8 @@
 
 void OpenUrl(const QUrl& url);
 
-// The handler that OpenUrl calls; its result tells whether the address
-// was opened.
-using UrlHandler = std::function<bool(const QUrl&)>;
+// The handler that OpenUrl calls.
+using UrlHandler = std::function<void(const QUrl&)>;
 
 // Installs a handler (an empty one restores the desktop's); returns the
 // one installed before, empty for the desktop's.

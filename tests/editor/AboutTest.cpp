@@ -29,10 +29,7 @@ class AboutTest : public WindowsTest {
 protected:
     AboutTest()
     {
-        previousHandler = SetUrlHandler([this](const QUrl& url) {
-            opened.push_back(url);
-            return true;
-        });
+        previousHandler = SetUrlHandler([this](const QUrl& url) { opened.push_back(url); });
     }
     ~AboutTest() override { SetUrlHandler(previousHandler); }
 
