@@ -80,6 +80,7 @@ Tfexport::Tfexport() : TForm("Export options", 267, 125, Kind::ToolWindow)
 namespace {
 
 constexpr const char* kNothingExported = "\n\nNothing was exported: GP2.EXE was left as it was.";
+constexpr const char* kExportedAll = "\n\nGP2.EXE holds every value exported.";
 
 // Runs step and gives what it returns; a failure is raised again as the
 // same kind of exception with note added to its message, the failure itself
@@ -150,11 +151,22 @@ void Tfexport::Button1Click(QObject*)
     // beside it, which then takes its place, so that no failure and no kill
     // leaves it exported in part. Only where its folder takes no new file is
     // it patched in place, kind by kind.
-    const bool whole = kinds.empty() || AddingToFailure(kNothingExported, [&] {
-        return ChangeThroughCopy(ResolvePath(Gp2ExePath()), [&](const std::string& copy) {
-            for (const Kind& k : kinds) k.run(copy.c_str(), index);
-        });
-    });
+    bool whole = true;
+    if (!kinds.empty()) {
+        const std::string gp2 = ResolvePath(Gp2ExePath());
+        const FileStamp before = StampOf(gp2);
+        try {
+            whole = ChangeThroughCopy(gp2, [&](const std::string& copy) {
+                for (const Kind& k : kinds) k.run(copy.c_str(), index);
+            });
+        } catch (const Exception&) {
+            // Only a failure once the copy has taken gp2.exe's place, as
+            // the flush of its folder, leaves it exported.
+            const std::exception_ptr failure = std::current_exception();
+            AddingToFailure(StampOf(gp2) == before ? kNothingExported : kExportedAll,
+                            [&] { std::rethrow_exception(failure); });
+        }
+    }
     if (!whole) {
         std::vector<const QCheckBox*> done;
         for (const Kind& k : kinds) {

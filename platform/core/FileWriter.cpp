@@ -101,10 +101,10 @@ void WriteAll(int fd, std::string_view contents, off_t at, std::size_t* written 
     }
 }
 
-void Flush(int fd, const char* doing = "cannot flush to the disk")
+void Flush(int fd)
 {
     // A file system that keeps nothing to flush says EINVAL.
-    if (::fsync(fd) != 0 && errno != EINVAL) throw WriteFailure(doing, errno);
+    if (::fsync(fd) != 0 && errno != EINVAL) throw WriteFailure("cannot flush to the disk", errno);
 }
 
 // One writer at a time in a folder: the folder itself is locked, since it
@@ -141,10 +141,12 @@ public:
     FolderTurn(const FolderTurn&) = delete;
     FolderTurn& operator=(const FolderTurn&) = delete;
 
-    // Puts the folder's entries on the disk, a rename among them.
-    void FlushFolder() const
+    // Puts the folder's entries on the disk, a rename among them; 0, or the
+    // system's reason.
+    int FlushFolder() const
     {
-        if (fd_ >= 0) Flush(fd_, "cannot flush its folder to the disk");
+        // A file system that keeps nothing to flush says EINVAL.
+        return fd_ >= 0 && ::fsync(fd_) != 0 && errno != EINVAL ? errno : 0;
     }
 
 private:
@@ -257,7 +259,9 @@ int Replace(const FolderTurn& turn, const Target& target, const Filling& fill)
         throw;
     }
     ::close(fd);
-    turn.FlushFolder();
+    if (const int error = turn.FlushFolder())
+        throw WriteFailure("it is written, but its folder could not be flushed to the disk (" +
+                           std::string(std::strerror(error)) + "), so a crash could yet give back the old file");
     return 0;
 }
 

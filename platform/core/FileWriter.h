@@ -39,7 +39,8 @@
 // An existing file that may not be written (read-only, for the superuser
 // too) is refused. Every failure raises EInOutError "Unable to write to
 // <path>: <reason>", and the file is left as it was; where the file had been
-// changed and putting the old text back failed too, the message says so.
+// changed and putting the old text back failed too, or where only the flush
+// of the folder after the rename failed, the message says so.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Changes an existing regular file as a whole: a copy of it is made beside

@@ -94,6 +94,28 @@ TEST_F(ExportKillTest, Gp2ExeThenItsFolderReachTheDiskBeforeTheExportSaysItIsDon
         << trace;
 }
 
+TEST_F(ExportKillTest, AFolderThatCannotBeFlushedAfterTheRenameIsToldWithGp2ExeExported)
+{
+    const std::vector<std::uint8_t> exported = Exported();
+    // The last flush of an export is the one of gp2.exe's folder.
+    const std::string trace = TraceCalls({EXPORT_DRIVER, game.directory}, {"fsync"});
+    game.Rewrite();
+    int flushes = 0;
+    for (std::size_t at = trace.find("fsync("); at != std::string::npos; at = trace.find("fsync(", at + 1)) ++flushes;
+    ASSERT_GT(flushes, 0);
+    const ProgramResult run =
+        RunProgram("strace", {"-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                              "inject=fsync:error=EIO:when=" + std::to_string(flushes), "--", EXPORT_DRIVER,
+                              game.directory},
+                   60s);
+    EXPECT_FALSE(run.Succeeded());
+    EXPECT_NE(run.errorText.find("it is written, but its folder could not be flushed to the disk"), std::string::npos)
+        << run.errorText;
+    EXPECT_NE(run.errorText.find("GP2.EXE holds every value exported."), std::string::npos) << run.errorText;
+    EXPECT_EQ(run.errorText.find("Nothing was exported"), std::string::npos) << run.errorText;
+    EXPECT_TRUE(FileHolds(game.exe, exported));
+}
+
 TEST_F(ExportKillTest, AGp2ExeWhoseFolderTakesNoNewFileIsPatchedInPlace)
 {
     const std::vector<std::uint8_t> exported = Exported();
