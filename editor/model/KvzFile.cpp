@@ -59,16 +59,23 @@ void ReadTable(const IniDocument& doc, const char* const (&sections)[Cells], int
         for (int i = 0; i < rows; ++i) table[static_cast<std::size_t>(i)][cell] = ReadValue(doc, sections[cell], IntToStr(i));
 }
 
-// The bytes that read back as text: in Windows-1252 where the text fits it
-// and the file has no UTF-8 byte order mark, in UTF-8 otherwise; marked when
-// longer than the profile functions see, and enclosed in one more pair of
-// quotes when the reader would otherwise trim it or take a pair of quotes
-// away.
+// The bytes of a text in Windows-1252 where it fits and they do not read as
+// another text in UTF-8 (as "\u00c3\u00a9" would), in UTF-8 otherwise.
+std::string EncodedValue(const std::string& text)
+{
+    const std::optional<std::string> bytes = Utf8ToWindows1252(text);
+    return bytes && (*bytes == text || !IsUtf8(*bytes)) ? *bytes : text;
+}
+
+// The bytes that read back as text: encoded as EncodedValue does, or in
+// UTF-8 in a file with a UTF-8 byte order mark; marked when longer than the
+// profile functions see, and enclosed in one more pair of quotes when the
+// reader would otherwise trim it or take a pair of quotes away.
 std::string StoredValue(std::string_view text, bool utf8File)
 {
     std::string marked(text);
     if (Utf8Length(marked) > kProfileValueLimit) marked += WholeValueMark;
-    std::string value = utf8File ? marked : Utf8ToWindows1252(marked).value_or(marked);
+    std::string value = utf8File ? marked : EncodedValue(marked);
     if (value.empty()) return value;
     const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     const bool enclosed =

@@ -17,7 +17,8 @@
 // its own: a value that is UTF-8 is read as UTF-8, any other in
 // Windows-1252, as Windows programs write INI files. A value is written in
 // Windows-1252 where its text fits that code page, in UTF-8 otherwise (and
-// always in UTF-8 in a file that begins with the UTF-8 byte order mark). A
+// where its Windows-1252 bytes would read as UTF-8 of another text, and
+// always in a file that begins with the UTF-8 byte order mark). A
 // value the write leaves as it reads, and every line this program does not
 // write, keeps its bytes. A byte order mark at the start is kept.
 //

@@ -265,6 +265,13 @@ TEST_F(KvzFileTest, TextsThatFitWindows1252AreWrittenInIt)
     EXPECT_EQ(Count(mixed, "NAME=Caf\xE9 No\xEBl\r\n"), 1u);
     EXPECT_EQ(Count(mixed, "Comments=\u0141\u00f3d\u017a\r\n"), 1u);
     EXPECT_EQ(ReadKvzFile(path), p);
+
+    // A text whose Windows-1252 bytes would read as UTF-8 of another text
+    // goes in UTF-8 too.
+    p.author.date = "\u00c3\u00a9t\u00c3\u00a9";
+    WriteKvzFile(path, p);
+    EXPECT_EQ(Count(TestDirectory::ReadFile(path), "DATE=\u00c3\u00a9t\u00c3\u00a9\r\n"), 1u);
+    EXPECT_EQ(ReadKvzFile(path), p);
 }
 
 TEST_F(KvzFileTest, AByteOrderMarkAtTheStartIsSkippedAndKept)
