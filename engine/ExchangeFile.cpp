@@ -2,11 +2,9 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/IniFile.h"
 #include "core/StrUtils.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace brastel {
 
@@ -16,11 +14,8 @@ namespace {
 // cannot be read (a folder, no read access) must not pass for missing.
 void CheckReadable(const char* fileName)
 {
-    const std::string path = ResolvePath(fileName, true);
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return;
-    if (!S_ISREG(st.st_mode) || ::access(path.c_str(), R_OK) != 0)
-        throw EInOutError(std::string("Cannot read ") + fileName + ": it is there but cannot be read");
+    const InputFile file(ResolvePath(fileName, true));
+    if (!file.IsOpen() && !file.Missing()) throw EInOutError(std::string("Cannot read ") + fileName + ": " + file.Reason());
 }
 
 } // namespace

@@ -1,13 +1,10 @@
 #include "GameVersion.h"
 
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 
 #include <array>
 #include <cstdint>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,17 +28,8 @@ constexpr std::array<Edition, 5> kEditions = {{
 // place in between.
 std::int64_t MeasureOpenFile(const std::string& path)
 {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    std::int64_t length = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) length = static_cast<std::int64_t>(st.st_size);
-    ::close(fd);
-    return length;
+    const InputFile file(path);
+    return file.IsOpen() ? static_cast<std::int64_t>(file.Size()) : -1;
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 // The edition of gp2.exe, told by its exact length.
 #include "model/GameVersion.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -96,21 +94,12 @@ TEST_F(GameVersionTest, OnlyARegularFileHasAVersionAndNothingElseIsWaitedFor)
     fs::create_symlink(dir.Path("real.exe"), dir.Path("link/gp2.exe"));
     for (const char* name : {"fifo", "folder", "device"}) {
         SCOPED_TRACE(name);
-        // In a child, so that a look-up that waits fails the test instead of
-        // holding it up.
+        // In a child with a time limit, so that a look-up that waits fails
+        // the test instead of holding it up.
         const std::string path = dir.Path(std::string(name) + "/gp2.exe");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) ::_exit(DetectGameVersion(path).has_value() ? 1 : 0);
-        int status = -1;
-        for (int waited = 0; waited < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++waited) ::usleep(10000);
-        if (!WIFEXITED(status)) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            ADD_FAILURE() << "the look-up waited";
-            continue;
-        }
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "a version was found";
+        EXPECT_EQ(RunInChild([&] { return DetectGameVersion(path).has_value() ? "a version was found" : ""; },
+                             {.seconds = 5}),
+                  "");
     }
     // A link to a regular file is that file.
     EXPECT_EQ(DetectGameVersion(dir.Path("link/gp2.exe")), GameVersion(0));
