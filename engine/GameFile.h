@@ -6,12 +6,11 @@
 // file. The file is closed when the object
 // goes, on every path.
 #include "FileSpan.h"
+#include "core/FileDescriptor.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-struct stat;
 
 namespace brastel {
 
@@ -41,12 +40,10 @@ public:
     void Flush();
 
 private:
-    // Raises unless st is a regular file that may be written.
-    void CheckOpenable(const struct stat& st) const;
     [[noreturn]] void Fail(const std::string& doing, int error) const;
 
     std::string name_;
-    int fd_ = -1;
+    FileDescriptor fd_;
 };
 
 } // namespace brastel

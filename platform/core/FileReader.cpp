@@ -1,10 +1,10 @@
 #include "core/FileReader.h"
 
-#include <algorithm>
-#include <cerrno>
+#include "core/Limits.h"
+#include "core/PathWalk.h"
+
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 const char* NotRegular(mode_t mode)
@@ -14,87 +14,95 @@ const char* NotRegular(mode_t mode)
     if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
     if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+    if (S_ISLNK(mode)) return "it is a symbolic link, not a regular file";
     return "it is not a regular file";
 }
 
-InputFile::InputFile(const std::string& path)
+namespace {
+
+void Fail(RegularFile& file, int error, const char* kind = "")
 {
+    file.fd.Reset();
+    file.error = error;
+    file.reason = *kind ? kind : std::strerror(error);
+}
+
+} // namespace
+
+RegularFile OpenRegularFile(const std::string& path, int access)
+{
+    const WalkedPath walk = WalkPath(path);
+    if (walk.Reached()) return OpenRegularFileAt(walk.folder.Get(), walk.name, access);
+    RegularFile file;
+    file.error = walk.error;
+    file.reason = walk.reason;
+    return file;
+}
+
+RegularFile OpenRegularFileAt(int folder, const std::string& fileName, int access)
+{
+    RegularFile file;
     // The kind is looked at before the open, since opening a device can do
     // something of its own; and again on what was opened, which is what
     // counts should the name have changed in between.
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) {
-        Fail(errno);
-        return;
+    const int at = folder;
+    const char* name = fileName.c_str();
+    if (::fstatat(at, name, &file.st, AT_SYMLINK_NOFOLLOW) != 0) {
+        Fail(file, errno);
+        return file;
     }
-    if (const char* kind = NotRegular(st.st_mode); *kind) {
-        reason_ = kind;
-        return;
+    if (const char* kind = NotRegular(file.st.st_mode); *kind) {
+        Fail(file, EINVAL, kind);
+        return file;
     }
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        Fail(errno);
-        return;
+    file.fd.Reset(RetryAfterSignal(
+        [&] { return ::openat(at, name, access | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW); }));
+    if (!file.fd.IsOpen()) {
+        // A link put in the file's place since it was looked at.
+        Fail(file, errno, errno == ELOOP ? NotRegular(S_IFLNK) : "");
+        return file;
     }
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        Fail(error);
-        return;
+    if (::fstat(file.fd.Get(), &file.st) != 0) {
+        Fail(file, errno);
+        return file;
     }
-    if (const char* kind = NotRegular(st.st_mode); *kind) {
-        ::close(fd);
-        reason_ = kind;
-        return;
-    }
-    fd_ = fd;
-    size_ = static_cast<std::size_t>(st.st_size);
+    if (const char* kind = NotRegular(file.st.st_mode); *kind) Fail(file, EINVAL, kind);
+    return file;
 }
 
-InputFile::~InputFile()
-{
-    if (fd_ >= 0) ::close(fd_);
-}
-
-bool InputFile::Missing() const { return error_ == ENOENT || error_ == ENOTDIR; }
-
-void InputFile::Fail(int error)
-{
-    error_ = error;
-    reason_ = std::strerror(error);
-}
+InputFile::InputFile(const std::string& path) : file_(OpenRegularFile(path, O_RDONLY)) {}
 
 bool InputFile::ReadInto(std::string& contents, std::size_t most)
 {
-    if (fd_ < 0) return false;
-    if (ReadOpenFile(fd_, contents, most)) return true;
-    Fail(errno);
+    if (!IsOpen()) return false;
+    const int error = ReadToEnd(file_.fd.Get(), contents, most);
+    if (error == 0) return true;
+    file_.error = error;
+    file_.reason = std::strerror(error);
     return false;
+}
+
+std::string TooLargeToRead(std::size_t size)
+{
+    if (size <= kReadFileSizeLimit) return {};
+    return "it is larger than " + std::to_string(kReadFileSizeLimit >> 20) + " MiB, more than any such file holds";
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string* reason)
 {
     contents.clear();
     InputFile file(path);
-    if (file.IsOpen()) contents.reserve(file.Size());
-    if (file.ReadInto(contents)) return true;
-    if (reason) *reason = file.Reason();
-    return false;
-}
-
-bool ReadOpenFile(int fd, std::string& contents, std::size_t most)
-{
-    char buf[65536];
-    while (most > 0) {
-        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, most));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        contents.append(buf, static_cast<std::size_t>(n));
-        most -= static_cast<std::size_t>(n);
+    std::string why = file.IsOpen() ? TooLargeToRead(file.Size()) : file.Reason();
+    if (why.empty()) {
+        contents.reserve(file.Size());
+        // One byte past the limit tells a file that grew beyond it.
+        if (!file.ReadInto(contents, kReadFileSizeLimit + 1))
+            why = file.Reason();
+        else
+            why = TooLargeToRead(contents.size());
     }
-    return true;
+    if (why.empty()) return true;
+    contents.clear();
+    if (reason) *reason = why;
+    return false;
 }

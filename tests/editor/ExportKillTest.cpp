@@ -75,7 +75,7 @@ TEST_F(ExportKillTest, AKillAtAnyStepLeavesGp2ExeWhollyAsItWasOrWhollyExported)
     // Every write, copy, flush, mode, cut and rename, in the editor and in
     // the engine.
     const std::vector<std::string> calls = {"pwrite64", "copy_file_range", "fsync",  "fchmod",
-                                            "fchown",   "ftruncate",       "rename", "unlink"};
+                                            "fchown",   "ftruncate",       "renameat", "unlinkat"};
     int kills = 0;
     EXPECT_EQ(KillAtEveryCall({EXPORT_DRIVER, game.directory}, calls, run, &kills), "");
     EXPECT_GT(kills, 20);
@@ -86,11 +86,11 @@ TEST_F(ExportKillTest, AKillAtAnyStepLeavesGp2ExeWhollyAsItWasOrWhollyExported)
 
 TEST_F(ExportKillTest, Gp2ExeThenItsFolderReachTheDiskBeforeTheExportSaysItIsDone)
 {
-    const std::string trace = TraceCalls({EXPORT_DRIVER, game.directory}, {"fsync", "rename"});
+    const std::string trace = TraceCalls({EXPORT_DRIVER, game.directory}, {"fsync", "renameat"});
     ASSERT_NE(trace, "");
     const std::string folder = std::regex_replace(dir.Path("GP2"), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
     EXPECT_TRUE(std::regex_search(trace, std::regex("fsync\\(\\d+<" + folder + "/\\.gp2\\.exe\\.saving>\\)[\\s\\S]*"
-                                                    "rename\\([\\s\\S]*fsync\\(\\d+<" + folder + ">\\)")))
+                                                    "renameat\\([\\s\\S]*fsync\\(\\d+<" + folder + ">\\)")))
         << trace;
 }
 
@@ -143,4 +143,35 @@ TEST_F(ExportKillTest, AGp2ExeWhoseFolderTakesNoNewFileIsPatchedInPlace)
     struct stat after;
     ASSERT_EQ(::stat(game.exe.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(ExportKillTest, AnExportStillGoesWholeWhereTheSystemRefusesAStepOfTheCopy)
+{
+    const std::vector<std::uint8_t> exported = Exported();
+    struct Case {
+        const char* fault;
+        bool inPlace;
+    } cases[] = {
+        {"copy_file_range:error=EXDEV", false}, // gp2.exe on another file system than the kernel copies across
+        {"copy_file_range:error=ENOSYS", false}, // a kernel without the call
+        {"renameat:error=EPERM", true},          // a folder that lets gp2.exe be written, not replaced
+        {"fchown:error=EPERM", true},            // a file system that squashes the superuser
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        game.Rewrite();
+        struct stat before;
+        ASSERT_EQ(::stat(game.exe.c_str(), &before), 0);
+        const std::string call = std::string(c.fault).substr(0, std::string(c.fault).find(':'));
+        const ProgramResult run = RunProgram("strace", {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call, "-e",
+                                                        std::string("inject=") + c.fault, "--", EXPORT_DRIVER,
+                                                        game.directory},
+                                             60s);
+        EXPECT_TRUE(run.Succeeded()) << run.errorText;
+        EXPECT_TRUE(FileHolds(game.exe, exported));
+        struct stat after;
+        ASSERT_EQ(::stat(game.exe.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+        EXPECT_EQ(Entries(dir.Path("GP2")), std::set<std::string>{"gp2.exe"});
+    }
 }

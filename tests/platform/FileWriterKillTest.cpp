@@ -20,9 +20,9 @@ const std::string kShorter = "[Settings]\r\nGP2Path=/gp2/\r\n";
 const std::string kLonger = kOld + "[PCX]\r\npicture=/games/gp2/Bitmaps/cpithi.pcx\r\n";
 
 // Every step of a write: its files made and removed, its writes, its
-// flushes, its modes, its cut and its rename.
-const std::vector<std::string> kCalls = {"openat", "unlink", "pwrite64", "fchown", "fchmod",
-                                         "fsync",  "ftruncate", "rename"};
+// flushes, its owners, modes and attributes, its cut and its rename.
+const std::vector<std::string> kCalls = {"openat", "unlinkat", "pwrite64", "fchown", "fchmod", "fsetxattr",
+                                         "fremovexattr", "fsync", "ftruncate", "renameat"};
 
 std::set<std::string> Entries(const std::string& folder)
 {
@@ -112,11 +112,11 @@ TEST_F(FileWriterKillTest, TheFileAndThenItsFolderReachTheDiskBeforeTheWriteEnds
 {
     const std::string path = dir.Path("windows/Led.ini");
     TestDirectory::WriteFile(path, kOld);
-    const std::string trace = TraceCalls({WRITE_FILE_TOOL, path, kLonger}, {"fsync", "rename"});
+    const std::string trace = TraceCalls({WRITE_FILE_TOOL, path, kLonger}, {"fsync", "renameat"});
     ASSERT_NE(trace, "");
     // fsync(3</.../windows/.Led.ini.saving>), the rename, fsync(4</.../windows>)
     const std::string folder = std::regex_replace(dir.Path("windows"), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-    EXPECT_TRUE(std::regex_search(trace, std::regex("fsync\\(\\d+<" + folder + "/\\.Led\\.ini\\.saving>\\)[\\s\\S]*rename\\([\\s\\S]*"
+    EXPECT_TRUE(std::regex_search(trace, std::regex("fsync\\(\\d+<" + folder + "/\\.Led\\.ini\\.saving>\\)[\\s\\S]*renameat\\([\\s\\S]*"
                                                     "fsync\\(\\d+<" + folder + ">\\)")))
         << trace;
 }

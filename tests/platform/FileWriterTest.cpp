@@ -1,6 +1,7 @@
 // The whole-file writer behind every INI, project and picture file.
 #include "core/Exceptions.h"
 #include "core/FileWriter.h"
+#include "core/TemporaryFile.h"
 #include "support/FailureOf.h"
 #include "support/TestDirectory.h"
 #include "support/Unprivileged.h"
