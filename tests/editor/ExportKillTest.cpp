@@ -6,6 +6,7 @@
 #include "core/ProgramStart.h"
 #include "support/KillAtEveryCall.h"
 #include "support/TestDirectory.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -120,23 +121,19 @@ TEST_F(ExportKillTest, AGp2ExeWhoseFolderTakesNoNewFileIsPatchedInPlace)
 {
     const std::vector<std::uint8_t> exported = Exported();
     // The folder is not the user's to add to; gp2.exe is his to write.
-    std::vector<std::string> command;
     if (::geteuid() == 0) {
         const passwd* nobody = ::getpwnam("nobody");
         ASSERT_NE(nobody, nullptr);
-        ::chmod(dir.Root().c_str(), 0755);
         for (const auto& entry : fs::recursive_directory_iterator(dir.WinDir()))
             ::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
         ::lchown(dir.WinDir().c_str(), nobody->pw_uid, nobody->pw_gid);
-        command = {"--reuid=" + std::to_string(nobody->pw_uid), "--regid=" + std::to_string(nobody->pw_gid),
-                   "--clear-groups", "--", EXPORT_DRIVER, game.directory};
     }
+    const std::vector<std::string> command = CommandAsNobody(dir, EXPORT_DRIVER, {game.directory});
     ::chmod(game.exe.c_str(), 0666);
     ::chmod(dir.Path("GP2").c_str(), 0555);
     struct stat before;
     ASSERT_EQ(::stat(game.exe.c_str(), &before), 0);
-    const ProgramResult run = command.empty() ? RunProgram(EXPORT_DRIVER, {game.directory}, 60s)
-                                              : RunProgram("setpriv", command, 60s);
+    const ProgramResult run = RunProgram(command.front(), {command.begin() + 1, command.end()}, 60s);
     ::chmod(dir.Path("GP2").c_str(), 0755);
     EXPECT_TRUE(run.Succeeded()) << run.errorText;
     EXPECT_TRUE(FileHolds(game.exe, exported));
