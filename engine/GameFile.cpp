@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/StrUtils.h"
 
 #include <cerrno>
@@ -45,7 +46,7 @@ GameFile::GameFile(std::string_view path) : name_(path)
 
 void GameFile::CheckOpenable(const struct stat& st) const
 {
-    if (!S_ISREG(st.st_mode)) throw EInOutError("Cannot open " + Quoted(name_) + ": not a regular file");
+    if (const char* kind = NotRegular(st.st_mode); *kind) throw EInOutError("Cannot open " + Quoted(name_) + ": " + kind);
     if ((st.st_mode & 0222) == 0)
         throw EInOutError("Cannot open " + Quoted(name_) + " for reading and writing: it is write-protected");
 }
