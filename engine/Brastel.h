@@ -10,7 +10,9 @@
  * EConvertError for an exchange value that is no integer, ERangeError for a
  * game version outside 0 to 4 or an LCD value that gp2.exe cannot hold,
  * EIniFileException for an exchange file that cannot be written. A call that
- * fails leaves gp2.exe and the exchange file as they were.
+ * fails leaves gp2.exe and the exchange file as they were. Where a write to
+ * gp2.exe fails, the message ends by saying what became of it (the bytes put
+ * back, or not), and the failure alone is nested in the exception.
  *
  * Each function is also exported under its name with a leading underscore
  * (_ImportLeds, ..., _CheckExportLcd, _Nom). */

@@ -4,6 +4,7 @@
 #include "core/Exceptions.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace brastel {
@@ -63,9 +64,9 @@ void BytePatch::Apply(GameFile& file) const
         runs.back().old.push_back(change.old);
     }
     // Gives the bytes written so far their old values back: the runs before
-    // run `last` whole, and the first `begun` bytes of that run. False when
-    // that failed.
-    const auto restore = [&](std::size_t last, std::size_t begun) {
+    // run `last` whole, and the first `begun` bytes of that run; then flushes
+    // them. What became of gp2.exe, for the message.
+    const auto restore = [&](std::size_t last, std::size_t begun) -> const char* {
         try {
             for (std::size_t j = 0; j <= last; ++j) {
                 const std::size_t size = j < last ? runs[j].old.size() : begun;
@@ -73,26 +74,30 @@ void BytePatch::Apply(GameFile& file) const
                 std::size_t written = 0;
                 file.Write(runs[j].offset, runs[j].old.data(), size, written);
             }
-            if (last > 0 || begun > 0) file.Flush();
-            return true;
         } catch (const EInOutError&) {
-            return false;
+            return "; the bytes written before could not be restored";
         }
+        try {
+            if (last > 0 || begun > 0) file.Flush();
+        } catch (const EInOutError&) {
+            return "; the bytes written before were put back but may not have reached the disk";
+        }
+        return "; nothing was changed";
     };
+    // The failure itself stays nested in the message that says what became
+    // of the file.
     for (std::size_t i = 0; i < runs.size(); ++i) {
         std::size_t written = 0;
         try {
             file.Write(runs[i].offset, runs[i].values.data(), runs[i].values.size(), written);
         } catch (const EInOutError& e) {
-            const bool restored = restore(i, written);
-            throw EInOutError(e.Message() + (restored ? "; nothing was changed"
-                                                      : "; the bytes written before could not be restored"));
+            std::throw_with_nested(EInOutError(e.Message() + restore(i, written)));
         }
     }
     try {
         file.Flush();
     } catch (const EInOutError& e) {
-        throw EInOutError(e.Message() + "; the values were written but may not have reached the disk");
+        std::throw_with_nested(EInOutError(e.Message() + "; the values were written but may not have reached the disk"));
     }
 }
 

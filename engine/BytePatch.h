@@ -4,8 +4,10 @@
 // values are written back as they were just read, so the file's contents
 // change only at the values; then the file is flushed to the disk. When a
 // write fails, the bytes already written are given their old values back and
-// the error says that nothing was changed; should that too fail, the error
-// says so instead, for gp2.exe may then be half-patched.
+// flushed, and the error says that nothing was changed; where writing them
+// back fails, it says that they could not be restored, for gp2.exe may then
+// be half-patched, and where only their flush fails, that they may not have
+// reached the disk. Each such error holds the failure alone nested in it.
 #include "FileSpan.h"
 
 #include <cstdint>

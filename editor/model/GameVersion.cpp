@@ -23,23 +23,25 @@ constexpr std::array<Edition, 5> kEditions = {{
     {4, 5707881, "Spanish"},
 }};
 
+} // namespace
+
 // Only a regular file has a length that tells an edition: a FIFO or a device
 // is not even opened, and the open does not wait should one take the file's
 // place in between.
-std::int64_t MeasureOpenFile(const std::string& path)
+GameFileLength MeasureGameFile(std::string_view path)
 {
-    const InputFile file(path);
-    return file.IsOpen() ? static_cast<std::int64_t>(file.Size()) : -1;
+    if (path.empty()) return {std::nullopt, "no file name given"};
+    const InputFile file(ResolvePath(path));
+    if (!file.IsOpen()) return {std::nullopt, file.Reason()};
+    return {static_cast<std::int64_t>(file.Size()), {}};
 }
-
-} // namespace
 
 GameVersion DetectGameVersion(std::string_view path)
 {
-    if (path.empty()) return std::nullopt;
-    const std::int64_t length = MeasureOpenFile(ResolvePath(path));
+    const GameFileLength length = MeasureGameFile(path);
+    if (!length.bytes) return std::nullopt;
     for (const Edition& edition : kEditions)
-        if (edition.size == length) return edition.index;
+        if (edition.size == *length.bytes) return edition.index;
     return std::nullopt;
 }
 

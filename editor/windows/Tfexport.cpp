@@ -82,25 +82,69 @@ namespace {
 constexpr const char* kNothingExported = "\n\nNothing was exported: GP2.EXE was left as it was.";
 constexpr const char* kExportedAll = "\n\nGP2.EXE holds every value exported.";
 
-// Runs step and gives what it returns; a failure is raised again as the
-// same kind of exception with note added to its message, the failure itself
-// nested as its cause.
-template <class Step>
-auto AddingToFailure(const std::string& note, Step step)
+template <class E>
+[[noreturn]] void Raise(E error, bool nestCause)
+{
+    if (nestCause) std::throw_with_nested(std::move(error));
+    throw std::move(error);
+}
+
+// Runs step and gives what it returns; a failure is raised again as the same
+// kind of exception with the message that retell makes of it, the failure
+// itself nested as its cause where nestCause is set.
+template <class Step, class Retell>
+auto Retelling(Step step, Retell retell, bool nestCause)
 {
     try {
         return step();
     } catch (const EConvertError& e) {
-        std::throw_with_nested(EConvertError(e.Message() + note));
+        Raise(EConvertError(retell(e)), nestCause);
     } catch (const EInOutError& e) {
-        std::throw_with_nested(EInOutError(e.Message() + note));
+        Raise(EInOutError(retell(e)), nestCause);
     } catch (const ERangeError& e) {
-        std::throw_with_nested(ERangeError(e.Message() + note));
+        Raise(ERangeError(retell(e)), nestCause);
     } catch (const EIniFileException& e) {
-        std::throw_with_nested(EIniFileException(e.Message() + note));
+        Raise(EIniFileException(retell(e)), nestCause);
     } catch (const Exception& e) {
-        std::throw_with_nested(Exception(e.Message() + note));
+        Raise(Exception(retell(e)), nestCause);
     }
+}
+
+// A failure with note added to its message.
+template <class Step>
+auto AddingToFailure(const std::string& note, Step step)
+{
+    return Retelling(step, [&](const Exception& e) { return e.Message() + note; }, true);
+}
+
+// The failure alone: where a write fails, the engine nests it in the
+// message that also says what became of the file written.
+std::string FailureAlone(const Exception& error)
+{
+    if (!dynamic_cast<const EInOutError*>(&error)) return error.Message();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const EInOutError& cause) {
+        return cause.Message();
+    } catch (...) {
+    }
+    return error.Message();
+}
+
+// A failure of the engine on the copy of gp2.exe told as one of gp2.exe
+// itself, without what the engine says of the copy, which then goes.
+template <class Step>
+void NamingGp2Exe(const std::string& copy, Step step)
+{
+    Retelling(step,
+              [&](const Exception& e) {
+                  std::string message = FailureAlone(e);
+                  const std::string from = "\"" + copy + "\"", to = "\"" + Gp2ExePath() + "\"";
+                  for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
+                      message.replace(at, from.size(), to);
+                  return message;
+              },
+              false);
 }
 
 // What a failure after kinds were already patched says about them.
@@ -118,10 +162,8 @@ void Tfexport::Button1Click(QObject*)
 {
     const GameVersion version = DetectGameVersion(Gp2ExePath());
 
-    // The LCD values travel only with a known edition; for a gp2.exe of any
-    // other size they are left alone and the other ticked kinds go.
     std::string lcdSkipped;
-    if (lcd->isChecked() && !version) lcdSkipped = LcdSkippedMessage(Gp2ExePath(), "exported");
+    if (lcd->isChecked() && !version) lcdSkipped = LcdSkippedMessage(Gp2ExePath(), "exported", kNothingExported);
 
     struct Kind {
         ItemStyle style;
@@ -139,25 +181,18 @@ void Tfexport::Button1Click(QObject*)
                          [](const char* p, int) { return ExportLeds(p); }});
     if (lcd->isChecked() && version) kinds.push_back({ItemStyle::Lcd, lcd, CheckExportLcd, ExportLcd});
 
-    // All or nothing across the ticked kinds: every table is checked, every
-    // exchange file written complete and every value passed by the engine's
-    // checks before gp2.exe is patched.
     for (const Kind& k : kinds) CheckTable(k.style, k.box);
     for (const Kind& k : kinds) WriteExchangeFile(k.style);
     AddingToFailure(kNothingExported, [&] {
         for (const Kind& k : kinds) k.check(Gp2ExePath().c_str(), index);
     });
-    // gp2.exe is patched as a whole: every ticked kind goes into a copy
-    // beside it, which then takes its place, so that no failure and no kill
-    // leaves it exported in part. Only where its folder takes no new file is
-    // it patched in place, kind by kind.
     bool whole = true;
     if (!kinds.empty()) {
         const std::string gp2 = ResolvePath(Gp2ExePath());
         const FileStamp before = StampOf(gp2);
         try {
             whole = ChangeThroughCopy(gp2, [&](const std::string& copy) {
-                for (const Kind& k : kinds) k.run(copy.c_str(), index);
+                for (const Kind& k : kinds) NamingGp2Exe(copy, [&] { k.run(copy.c_str(), index); });
             });
         } catch (const Exception&) {
             // Only a failure once the copy has taken gp2.exe's place, as
@@ -175,7 +210,6 @@ void Tfexport::Button1Click(QObject*)
         }
     }
 
-    // What was exported and, for a gp2.exe of no known edition, what was not.
     const std::string exported = "Values exported to GP2.EXE succefull";
     if (lcdSkipped.empty())
         ShowMessage(exported);

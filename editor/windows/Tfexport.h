@@ -1,9 +1,9 @@
 #pragma once
-// The export options "Export options", shown modally by "Export to GP2".
-// For each ticked kind, in the order modeler, LEDs and gauges, LCD, the
-// export writes the kind's exchange file completely from its item table and
-// then has the engine patch gp2.exe from it. The boxes start unticked and
-// keep their ticks from one showing to the next.
+// The export options "Export options", shown modally by "Export to GP2":
+// the exchange file of each ticked kind is written from its item table and
+// the engine patches gp2.exe from it, in the order modeler, LEDs and gauges,
+// LCD. The boxes start unticked and keep their ticks from one showing to the
+// next.
 #include "ui/TForm.h"
 
 class QCheckBox;
@@ -24,19 +24,20 @@ public:
     TButton* Button1;       // "Export", the default button
     TButton* Button2;       // "Cancel"
 
-    // The export, all or nothing across the ticked kinds: every ticked
-    // table must hold its rows; then every ticked exchange file is written
-    // from its cells as they stand and the engine checks every ticked kind
-    // (a cell that is no integer as the engine reads it stops the export
-    // there); only then is gp2.exe patched: every ticked
-    // kind into a copy of it, which then replaces it whole, so that neither
-    // a failure nor a kill leaves it exported in part (in place, kind by
-    // kind, only where its folder takes no new file). A failure raises with
-    // gp2.exe unchanged (the message says so) and the dialog stays open. For a gp2.exe of
-    // no known edition the LCD values are left alone, the other ticked kinds
-    // are exported and the user is told both. "Values exported to GP2.EXE
-    // succefull" comes when every ticked kind was exported (also when none
-    // was ticked); then the dialog closes.
+    // The export. Every ticked table must hold all its rows; every ticked
+    // exchange file is then written from the cells as they stand and the
+    // engine checks every ticked kind (a cell that is no integer as it reads
+    // it stops the export there). Only then is gp2.exe patched: every kind
+    // into one copy of it, which then takes its place, so that no failure and
+    // no kill leaves it exported in part; or, where its folder takes no new
+    // file, in place, kind by kind, where a failure leaves the kinds before it
+    // exported and a kill may leave one in part. A failure raises, its message
+    // saying what gp2.exe holds, and the dialog stays open. With the LCD
+    // values ticked, a gp2.exe that cannot be opened stops the export before
+    // anything is written; one of no known edition has its LCD values left
+    // alone, the other ticked kinds exported, and the user is told both.
+    // "Values exported to GP2.EXE succefull" comes when every ticked kind was
+    // exported (also when none was ticked); then the dialog closes.
     void Button1Click(QObject* Sender);
     // Closes the dialog; nothing is written.
     void Button2Click(QObject* Sender);

@@ -6,6 +6,7 @@
 #include "GameLinkSupport.h"
 
 #include "core/FilePaths.h"
+#include "core/FileReader.h"
 #include "core/IniFile.h"
 #include "ui/ClickBinding.h"
 #include "ui/TButton.h"
@@ -25,6 +26,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -407,22 +410,48 @@ TEST_F(ExportTest, AGp2ExeOfNoKnownSizeGetsItsModelerAndLedValuesNotItsLcdValues
     EXPECT_EQ(RewrittenExchangeFiles(), (std::vector<std::string>{"Led.ini", "Mod.ini"}));
 }
 
-TEST_F(ExportTest, AGp2ExeThatCannotBeOpenedEndsTheExportWithoutTheSuccessMessage)
+TEST_F(ExportTest, AGp2ExeThatCannotBeOpenedIsToldWhyAndNothingIsExported)
 {
-    for (const bool lcdOnly : {false, true}) {
-        SCOPED_TRACE(lcdOnly);
-        ImportGame(0);
-        std::filesystem::remove(dir.Path("GP2/gp2.exe"));
-        const std::string exe = "\"" + dir.Path("GP2/gp2.exe") + "\"";
-        dialogs.ExpectMessage(lcdOnly ? "Cannot open " + exe + ": the LCD values were not exported"
-                                      : "Cannot open for reading and writing " + exe + ": No such file or directory"
-                                                  "\n\nNothing was exported: GP2.EXE was left as it was.");
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& exe)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&) {}, std::strerror(ENOENT)},
+        {"a named pipe", [](const std::string& exe) { ::mkfifo(exe.c_str(), 0666); }, NotRegular(S_IFIFO)},
+        {"a folder", [](const std::string& exe) { fs::create_directory(exe); }, NotRegular(S_IFDIR)},
+        {"a dangling link", [](const std::string& exe) { fs::create_symlink("nothere.exe", exe); }, std::strerror(ENOENT)},
+        {"a link loop", [](const std::string& exe) { fs::create_symlink("gp2.exe", exe); }, std::strerror(ELOOP)},
+    };
+    const std::vector<std::vector<QCheckBox*>> tickings = {{fexport->modeler}, {fexport->lcd}, AllKinds()};
+    for (const Case& c : cases)
+        for (const std::vector<QCheckBox*>& ticks : tickings) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(ticks.size()) + " ticked");
+            ImportGame(0);
+            const std::string exe = dir.Path("GP2/gp2.exe");
+            fs::remove(exe);
+            c.make(exe);
+            for (QCheckBox* box : AllKinds()) box->setChecked(false);
+            dialogs.ExpectSomeMessage();
 
-        EXPECT_TRUE(Export(lcdOnly ? std::vector<QCheckBox*>{fexport->lcd} : std::vector<QCheckBox*>{fexport->modeler}));
+            EXPECT_TRUE(Export(ticks));
 
-        EXPECT_EQ(dialogs.Pending(), 0u);
-        if (!lcdOnly) fexport->modeler->setChecked(false);
-    }
+            ASSERT_EQ(dialogs.Pending(), 0u);
+            const std::string shown = dialogs.History().back().text;
+            EXPECT_NE(shown.find("\"" + exe + "\""), std::string::npos) << shown;
+            EXPECT_NE(shown.find(c.reason + "\n\nNothing was exported: GP2.EXE was left as it was."), std::string::npos)
+                << shown;
+            // With the LCD values ticked, the measuring stops it before any
+            // exchange file is written.
+            if (ticks.back() == fexport->lcd) {
+                EXPECT_EQ(shown, "Cannot open \"" + exe + "\": " + c.reason +
+                                     "\n\nNothing was exported: GP2.EXE was left as it was.");
+                EXPECT_TRUE(RewrittenExchangeFiles().empty());
+            }
+            fs::remove_all(exe);
+        }
 }
 
 TEST_F(ExportTest, CancelAndTheCloseBoxWriteNothingAndTheTicksStay)

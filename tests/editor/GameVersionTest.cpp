@@ -1,6 +1,7 @@
 // The edition of gp2.exe, told by its exact length.
 #include "model/GameVersion.h"
 
+#include "core/FileReader.h"
 #include "support/ChildProcess.h"
 #include "support/TestDirectory.h"
 
@@ -8,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -65,6 +68,50 @@ TEST_F(GameVersionTest, AFileThatCannotBeOpenedHasNoVersion)
     EXPECT_FALSE(DetectGameVersion("0gp2.exe").has_value());
     EXPECT_FALSE(DetectGameVersion("").has_value());
     EXPECT_FALSE(std::filesystem::exists(dir.Path("0gp2.exe")));
+}
+
+TEST_F(GameVersionTest, AFileThatCannotBeOpenedIsMeasuredAsWhyNot)
+{
+    namespace fs = std::filesystem;
+    MakeFile(dir.Path("real.exe"), 5702937);
+    ASSERT_EQ(::mkfifo(dir.Path("pipe.exe").c_str(), 0666), 0);
+    fs::create_directory(dir.Path("folder.exe"));
+    fs::create_symlink("nothere.exe", dir.Path("dangling.exe"));
+    fs::create_symlink("loop.exe", dir.Path("loop.exe"));
+    // A folder its user may not enter: under the superuser the measuring is
+    // done as nobody.
+    fs::create_directory(dir.Path("locked"));
+    MakeFile(dir.Path("locked/gp2.exe"), 5702937);
+    ::chmod(dir.Path("locked").c_str(), 0);
+    ::chmod(dir.Root().c_str(), 0755);
+    struct Case {
+        std::string path;
+        std::string reason; // empty for a file that is measured
+    };
+    const std::vector<Case> cases = {
+        {dir.Path("real.exe"), ""},
+        {"", "no file name given"},
+        {dir.Path("0gp2.exe"), std::strerror(ENOENT)},
+        {dir.Path("pipe.exe"), NotRegular(S_IFIFO)},
+        {dir.Path("folder.exe"), NotRegular(S_IFDIR)},
+        {dir.Path("dangling.exe"), std::strerror(ENOENT)},
+        {dir.Path("loop.exe"), std::strerror(ELOOP)},
+        {dir.Path("locked/gp2.exe"), std::strerror(EACCES)},
+    };
+    const std::string wrong = RunInChild(
+        [&] {
+            std::string wrong;
+            for (const Case& c : cases) {
+                const GameFileLength length = MeasureGameFile(c.path);
+                const bool right = c.reason.empty() ? length.bytes == 5702937 && length.reason.empty()
+                                                    : !length.bytes && length.reason == c.reason;
+                if (!right) wrong += c.path + ": " + (length.bytes ? std::to_string(*length.bytes) : length.reason) + "\n";
+            }
+            return wrong;
+        },
+        {.asNobody = true, .seconds = 10});
+    ::chmod(dir.Path("locked").c_str(), 0755);
+    EXPECT_EQ(wrong, "");
 }
 
 TEST_F(GameVersionTest, NameMatchesWithoutRegardToCaseAndTheFileStaysAsItWas)

@@ -2,6 +2,7 @@
 // and the exchange files as they were.
 #include "EngineTest.h"
 #include "core/Exceptions.h"
+#include "core/FileReader.h"
 #include "core/StrUtils.h"
 #include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
@@ -11,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <typeinfo>
@@ -60,14 +63,15 @@ TEST_F(EngineFailureTest, AnUnopenableGp2ChangesNothing)
         const char* what;
         std::string path;
         bool asNull;
+        std::string reason; // what the message says after the quoted name
     };
     std::vector<Case> cases = {
-        {"missing", dir.Path("game/nothere.exe"), false},
-        {"empty path", "", false},
-        {"null pointer", "", true},
-        {"a directory", dir.Path("dirgame/gp2.exe"), false},
-        {"a FIFO", dir.Path("fifo/gp2.exe"), false},
-        {"write-protected", dir.Path("ro/gp2.exe"), false},
+        {"missing", dir.Path("game/nothere.exe"), false, std::strerror(ENOENT)},
+        {"empty path", "", false, ""},
+        {"null pointer", "", true, ""},
+        {"a directory", dir.Path("dirgame/gp2.exe"), false, NotRegular(S_IFDIR)},
+        {"a FIFO", dir.Path("fifo/gp2.exe"), false, NotRegular(S_IFIFO)},
+        {"write-protected", dir.Path("ro/gp2.exe"), false, ""},
     };
     for (bool withExchangeFiles : {false, true}) {
         if (withExchangeFiles) WriteSmallExchangeFiles();
@@ -75,7 +79,16 @@ TEST_F(EngineFailureTest, AnUnopenableGp2ChangesNothing)
         for (const Case& c : cases)
             for (const EngineCall& call : EngineCalls()) {
                 SCOPED_TRACE(std::string(c.what) + ", " + call.name);
-                EXPECT_THROW(call.run(c.asNull ? nullptr : c.path.c_str()), EInOutError);
+                try {
+                    call.run(c.asNull ? nullptr : c.path.c_str());
+                    ADD_FAILURE() << "accepted";
+                } catch (const EInOutError& e) {
+                    const std::string message = e.what();
+                    if (!c.reason.empty()) {
+                        EXPECT_NE(message.find("\"" + c.path + "\""), std::string::npos) << message;
+                        EXPECT_TRUE(message.ends_with(": " + c.reason)) << message;
+                    }
+                }
                 EXPECT_EQ(ExchangeTexts(), before);
             }
     }

@@ -3,9 +3,9 @@
 #include "core/FileWriter.h"
 #include "support/KillAtEveryCall.h"
 #include "support/TestDirectory.h"
+#include "support/Unprivileged.h"
 
 #include <filesystem>
-#include <pwd.h>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
@@ -75,15 +75,7 @@ TEST_F(FileWriterKillTest, AKillAtAnyStepOfAWriteInPlaceLeavesAFileThatReadsAsTh
     const std::string folder = dir.Path("shared");
     const std::string path = folder + "/Lcd.ini";
     fs::create_directories(folder);
-    std::vector<std::string> command;
-    if (::geteuid() == 0) {
-        ::chmod(dir.Root().c_str(), 0755);
-        const passwd* nobody = ::getpwnam("nobody");
-        ASSERT_NE(nobody, nullptr);
-        command = {"setpriv", "--reuid=" + std::to_string(nobody->pw_uid), "--regid=" + std::to_string(nobody->pw_gid),
-                   "--clear-groups", "--"};
-    }
-    command.insert(command.end(), {WRITE_FILE_TOOL, path, ""});
+    std::vector<std::string> command = CommandAsNobody(dir, WRITE_FILE_TOOL, {path, ""});
     for (const std::string& text : {kShorter, kLonger}) {
         SCOPED_TRACE(text.size());
         command.back() = text;
