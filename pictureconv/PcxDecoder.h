@@ -6,11 +6,11 @@
 //   the palette in the header)
 // The size comes from the header window (Xmax-Xmin+1 by Ymax-Ymin+1). Any
 // input that is not such a picture, that is larger than the editor shows
-// (core/PictureLimits.h), or that ends before its last line, raises
+// (core/Limits.h), or that ends before its last line, raises
 // PcxError; nothing is guessed.
 #include "pictureconv/BgrRows.h"
 
-#include "core/PictureLimits.h"
+#include "core/Limits.h"
 
 #include <array>
 #include <cstddef>

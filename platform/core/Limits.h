@@ -1,4 +1,11 @@
 #pragma once
+// The limits of the programs, each stated once: what the editor shows and
+// the picture converter makes, how much of an outside program's error
+// stream is kept, and the files' limits.
+#include <cstddef>
+
+// ---- Pictures ----
+//
 // The largest picture the editor shows. The picture converter refuses a
 // larger one with a message of its own, so that every bitmap it writes is one
 // the editor loads and draws.
@@ -20,3 +27,18 @@ inline constexpr long long kPicturePixelLimit = static_cast<long long>(kPictureS
 // The most memory the editor's bitmap reader takes for one picture: 4 bytes
 // a pixel, in MiB.
 inline constexpr int kPictureMemoryLimitMiB = static_cast<int>(kPicturePixelLimit * 4 >> 20);
+
+// The largest side of a bitmap file the converter's bitmap writer makes: at
+// 3 bytes a pixel a 32768 x 32768 bitmap takes 3 GiB, which keeps every
+// size field of the file (32 bits, unsigned) inside its range.
+inline constexpr int kBitmapSideLimit = 32768;
+static_assert(kPictureSideLimit <= kBitmapSideLimit, "every picture the editor shows can be written as a bitmap");
+
+// ---- Program start ----
+
+// The most bytes kept of what an outside program writes on its error
+// stream; the rest is read and dropped, so the program never waits for a
+// reader.
+inline constexpr std::size_t kProgramErrorTextLimit = 4096;
+
+// ---- Files ----
