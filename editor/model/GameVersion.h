@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// An index 0 to 4, or nullopt for no version.
+// An edition's index, 0 to BRASTEL_GAME_VERSIONS - 1 (Brastel.h), or
+// nullopt for no version.
 using GameVersion = std::optional<int>;
 
 // Measures the file (opened for reading only, closed before returning). A
