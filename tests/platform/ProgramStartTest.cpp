@@ -169,6 +169,24 @@ TEST_F(ProgramStartTest, OnlyAnExecutableFileCounts)
     EXPECT_EQ(FindProgram("probe.xqz"), dir.WinDir() + "/probe.xqz");
 }
 
+// Of two spellings in one folder, the program search takes the one spelt as
+// asked, whichever was made first, and for a third spelling the closer one.
+TEST_F(ProgramStartTest, OfTwoSpellingsTheOneAsAskedIsStarted)
+{
+    for (const bool lowerFirst : {true, false}) {
+        const std::string folder = dir.Path(lowerFirst ? "lower-first" : "upper-first");
+        const PathInFront path(folder);
+        const std::vector<std::string> names =
+            lowerFirst ? std::vector<std::string>{"twin.xqz", "TWIN.XQZ"} : std::vector<std::string>{"TWIN.XQZ", "twin.xqz"};
+        for (const std::string& name : names) ScriptAt(folder + "/" + name, "echo " + name + " >&2");
+        for (const std::string& asked : names) {
+            EXPECT_EQ(FindProgram(asked), folder + "/" + asked);
+            EXPECT_EQ(RunProgram(asked, {}, 5s).errorText, asked + "\n");
+        }
+        EXPECT_EQ(FindProgram("Twin.xqz"), folder + "/twin.xqz");
+    }
+}
+
 TEST_F(ProgramStartTest, AHiddenProgramReadsNothingAndPrintsNowhereButItsErrorsAreKept)
 {
     Script("talk", "read line && echo \"read $line\" >&2; echo to the console; echo to the errors >&2; exit 0");
