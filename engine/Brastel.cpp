@@ -3,6 +3,7 @@
 
 #include "LcdTransfer.h"
 #include "TableTransfer.h"
+#include "core/ProjectIdentity.h"
 
 #include <string_view>
 
@@ -14,7 +15,7 @@ std::string_view PathText(const char* path) { return path ? std::string_view(pat
 
 extern "C" {
 
-const char Nom[] = "Brastel 1.0 - game table engine of the Marlinde cockpit editor project";
+const char Nom[] = "Brastel " MARLINDE_VERSION " - game table engine of the " MARLINDE_NAME " cockpit editor project";
 
 double ImportLeds(const char* path)
 {

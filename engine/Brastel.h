@@ -8,7 +8,8 @@
  * gp2.exe that cannot be opened, read, written or is too short and for an
  * exchange file that is there but cannot be read,
  * EConvertError for an exchange value that is no integer, ERangeError for a
- * game version outside 0 to 4 or an LCD value that gp2.exe cannot hold,
+ * game version that is no edition (below 0, or BRASTEL_GAME_VERSIONS or
+ * more) or an LCD value that gp2.exe cannot hold,
  * EIniFileException for an exchange file that cannot be written. A call that
  * fails leaves gp2.exe and the exchange file as they were. Where a write to
  * gp2.exe fails, the message ends by saying what became of it (the bytes put
@@ -33,8 +34,12 @@ extern "C" {
 BRASTEL_API double ImportLeds(const char* path);
 /* The 22 modeler records' X, Y, H and W into "Mod.ini". */
 BRASTEL_API double ImportMod(const char* path);
+/* The number of editions of the game. An edition is told by its index,
+ * the game version, 0 to BRASTEL_GAME_VERSIONS - 1. */
+#define BRASTEL_GAME_VERSIONS 5
+
 /* The 12 LCD data fields and the 66 LCD text positions into "Lcd.ini";
- * version is the game edition 0 to 4, which places the text records. */
+ * version is the game edition, which places the text records. */
 BRASTEL_API double ImportLcd(const char* path, int version);
 
 /* The values of "Led.ini" into the LED and gauge table. */

@@ -17,7 +17,12 @@ const std::array<LcdFieldRow, exchange::kLcdDataFieldRows> LcdFieldOffsets = {{
     {938091, 938098, 938105, 938112},
 }};
 
-const std::array<std::uint32_t, 5> LcdTextStart = {1430671, 1430695, 1430739, 1430687, 1430751};
+namespace {
+constexpr auto kLcdTextStarts = std::to_array<std::uint32_t>({1430671, 1430695, 1430739, 1430687, 1430751});
+static_assert(kLcdTextStarts.size() == GameVersions, "one LCD text start for each edition");
+} // namespace
+
+const std::array<std::uint32_t, GameVersions> LcdTextStart = kLcdTextStarts;
 
 namespace {
 

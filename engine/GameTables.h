@@ -2,6 +2,7 @@
 // Where the tables lie inside gp2.exe. The LED, modeler and LCD data-field
 // tables sit at the same file offsets in every edition; only the start of the
 // LCD text records depends on the edition.
+#include "Brastel.h"
 #include "ExchangeLayout.h"
 #include "ValueField.h"
 
@@ -35,14 +36,22 @@ struct LcdFieldRow {
 // row 1.
 extern const std::array<LcdFieldRow, exchange::kLcdDataFieldRows> LcdFieldOffsets;
 
-// The first LCD text record, by game version 0 to 4.
-extern const std::array<std::uint32_t, 5> LcdTextStart;
+// The editions of the game, by game version 0 to GameVersions - 1.
+constexpr int GameVersions = BRASTEL_GAME_VERSIONS;
+
+// The first LCD text record, by game version.
+extern const std::array<std::uint32_t, GameVersions> LcdTextStart;
 
 // One record per LCD text, the LCD rows after the data fields.
 constexpr int LcdTextRecords = exchange::kLcdTextRows;
+// The bytes that hold a text and its NUL: a text has at most 23 characters.
 constexpr std::uint32_t LcdTextWindow = 24;
 constexpr std::uint8_t LcdTextEscape = 255;
-constexpr int GameVersions = 5;
+// X, Y, X' and Y', one byte each, after the NUL or the escape byte.
+constexpr std::uint32_t LcdTextPositionBytes = exchange::kLcdKeys.size();
+// The longest record: a text of 23 characters and its NUL, the escape
+// byte, the positions.
+constexpr std::uint32_t LcdTextLongestRecord = LcdTextWindow + 1 + LcdTextPositionBytes;
 
 // The value fields of each table in the order in which they are moved: one
 // pass per key, each pass over the records in ascending order.

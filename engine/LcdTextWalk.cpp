@@ -27,9 +27,9 @@ std::vector<LcdTextRecord> WalkLcdTexts(const FileSpan& texts, std::uint32_t sta
         if (!texts.Holds(pos, 1)) throw tooShort();
         const bool escaped = texts.Byte(pos) == LcdTextEscape;
         const std::uint32_t x = escaped ? pos + 1 : pos;
-        if (!texts.Holds(x, 4)) throw tooShort();
+        if (!texts.Holds(x, LcdTextPositionBytes)) throw tooShort();
         records.push_back({p, length, escaped, x});
-        p = x + 4;
+        p = x + LcdTextPositionBytes;
     }
     return records;
 }

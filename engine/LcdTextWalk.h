@@ -18,9 +18,8 @@ struct LcdTextRecord {
     std::uint32_t x;      // file offset of X; Y, X' and Y' follow
 };
 
-// The bytes a walk from start may need: every record at its longest, 29
-// bytes.
-constexpr std::uint32_t LcdTextSpanLength = static_cast<std::uint32_t>(LcdTextRecords) * 29;
+// The bytes a walk from start may need: every record at its longest.
+constexpr std::uint32_t LcdTextSpanLength = static_cast<std::uint32_t>(LcdTextRecords) * LcdTextLongestRecord;
 
 // Walks every record of texts, which holds the file from start on (cut
 // short where the file ends). Raises EInOutError, naming fileName and the

@@ -19,7 +19,8 @@ const char* LcdExchangeFile() { return exchange::LayoutOf(exchange::Kind::Lcd).f
 std::uint32_t TextStart(int version)
 {
     if (version < 0 || version >= GameVersions)
-        throw ERangeError("Game version " + IntToStr(version) + " is outside 0 to 4: the LCD texts cannot be found");
+        throw ERangeError("Game version " + IntToStr(version) + " is outside 0 to " +
+                          IntToStr(GameVersions - 1) + ": the LCD texts cannot be found");
     return LcdTextStart[static_cast<std::size_t>(version)];
 }
 

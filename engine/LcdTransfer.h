@@ -5,7 +5,8 @@
 
 namespace brastel {
 
-// Both raise ERangeError for a version outside 0 to 4 before opening the file.
+// Both raise ERangeError for a version that is no edition (outside 0 to
+// GameVersions - 1) before opening the file.
 void ImportLcdTables(std::string_view path, int version);
 // With write false, everything up to the write is done, and raises as it
 // would, but gp2.exe is not changed.

@@ -1,5 +1,7 @@
 #include "pictureconv/BmpWriter.h"
 
+#include "core/Limits.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -12,7 +14,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
 constexpr std::uint32_t kPixelsPerMetre = 2835; // 72 dots an inch
-constexpr int kLargestSide = 32768;
 
 std::size_t RowBytes(int width) { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
 
@@ -58,7 +59,7 @@ std::size_t BmpFile::FileSize(int width, int height)
 
 BmpFile::BmpFile(int width, int height) : width_(width), height_(height)
 {
-    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
+    if (width <= 0 || height <= 0 || width > kBitmapSideLimit || height > kBitmapSideLimit)
         throw std::invalid_argument("bitmap of unusable size");
     rowBytes_ = RowBytes(width);
     size_ = FileSize(width, height);

@@ -14,8 +14,8 @@
 // decoder puts them, so the picture is never held or copied a second time.
 class BmpFile {
 public:
-    // Raises std::invalid_argument for a side below 1 or above 32768 (which
-    // keeps every size field well inside 32 bits).
+    // Raises std::invalid_argument for a side below 1 or above
+    // kBitmapSideLimit (core/Limits.h).
     BmpFile(int width, int height);
 
     int Width() const { return width_; }

@@ -4,10 +4,12 @@
 // shows, ends it with a non-zero exit status and one line on its error
 // stream; "tmp.bmp" is then left as it was.
 //
-// The picture is decoded straight into the rows of the bitmap file, which is
-// then written in one go: the bitmap is the only copy of the picture held.
+// The picture is decoded straight from its file into the rows of the bitmap
+// file, which is then written in one go: the bitmap is the only copy of the
+// picture held, and of the PCX file only a block at a time.
 #include "pictureconv/BmpWriter.h"
 #include "pictureconv/PcxDecoder.h"
+#include "pictureconv/PcxFileSource.h"
 #include "pictureconv/PictureHandOver.h"
 
 #include "core/FilePaths.h"
@@ -39,26 +41,18 @@ std::string PictureSetting()
     return picture;
 }
 
-// The whole PCX file. The header is checked first, so that a picture that is
-// refused from its header alone (too large, of an unknown kind) is not read
-// at all.
-std::string ReadPicture(const std::string& picture)
-{
-    InputFile file(ResolvePath(picture));
-    std::string contents;
-    if (!file.ReadInto(contents, kPcxHeaderSize)) throw ImportFailure("cannot read " + picture + ": " + file.Reason());
-    CheckPcxHeader(contents);
-    contents.reserve(file.Size());
-    if (!file.ReadInto(contents)) throw ImportFailure("cannot read " + picture + ": " + file.Reason());
-    return contents;
-}
-
+// The picture is read from its file as it is decoded: the header first, so
+// that a picture refused from its header alone (too large, of an unknown
+// kind) reads nothing more, then only the bytes the picture needs
+// (PcxPicture), whatever the file's length.
 void Convert()
 {
     const std::string picture = PictureSetting();
+    const InputFile file(ResolvePath(picture));
+    if (!file.IsOpen()) throw ImportFailure("cannot read " + picture + ": " + file.Reason());
     try {
-        const std::string file = ReadPicture(picture);
-        const PcxPicture pcx(file);
+        PcxFileSource source(file.Fd(), file.Size());
+        const PcxPicture pcx(source);
         BmpFile bitmap(pcx.Width(), pcx.Height());
         pcx.DecodeInto(bitmap.Rows());
         WriteFileAtomically(ResolvePath(kBitmapFile), bitmap.Bytes());

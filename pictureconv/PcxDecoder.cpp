@@ -1,6 +1,7 @@
 #include "pictureconv/PcxDecoder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,10 @@ constexpr std::size_t kHeaderPaletteOffset = 16;
 constexpr std::uint8_t kVersionWithoutPalette = 3;
 // Each run (two bytes) gives at most 63 bytes.
 constexpr std::uint64_t kLongestRun = 63;
+// A byte of a line takes at most two bytes of data: a byte that reads as a
+// run's count (0xC0 and above) is written as a run of one; every other
+// byte stands for itself or is part of a longer run.
+constexpr std::uint64_t kMostDataPerLineByte = 2;
 
 constexpr std::array<std::uint8_t, 48> kStandardSixteenColours = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0x00, 0xAA, 0xAA,
@@ -78,20 +83,25 @@ PcxHeader ReadHeader(std::string_view file)
 }
 
 // Run-length decoding that carries a run over into the next call, since
-// some writers let runs go on past the end of a line.
+// some writers let runs go on past the end of a line. The data between
+// begin and end is taken from the source block by block, as the source
+// gives it, and only as far as the lines read need it.
 class RunLengthReader {
 public:
-    RunLengthReader(const std::uint8_t* begin, const std::uint8_t* end) : pos_(begin), end_(end) {}
+    RunLengthReader(PcxSource& source, std::uint64_t begin, std::uint64_t end)
+        : source_(source), next_(begin), last_(end)
+    {
+    }
 
     // Fills out with count bytes; false when the data ends first.
     bool Read(std::uint8_t* out, std::size_t count)
     {
         while (count > 0) {
             if (runLeft_ == 0) {
-                if (pos_ == end_) return false;
+                if (pos_ == end_ && !Refill()) return false;
                 const std::uint8_t b = *pos_++;
                 if ((b & 0xC0) == 0xC0) {
-                    if (pos_ == end_) return false;
+                    if (pos_ == end_ && !Refill()) return false;
                     runLeft_ = b & 0x3F;
                     runValue_ = *pos_++;
                     continue;
@@ -111,8 +121,24 @@ public:
     }
 
 private:
-    const std::uint8_t* pos_;
-    const std::uint8_t* end_;
+    // The next block of data; false at the data's end.
+    bool Refill()
+    {
+        if (next_ == last_) return false;
+        const std::string_view block =
+            source_.Read(next_, static_cast<std::size_t>(std::min<std::uint64_t>(last_ - next_, SIZE_MAX)));
+        if (block.empty()) return false;
+        pos_ = reinterpret_cast<const std::uint8_t*>(block.data());
+        end_ = pos_ + block.size();
+        next_ += block.size();
+        return true;
+    }
+
+    PcxSource& source_;
+    std::uint64_t next_; // the file offset of the next block
+    std::uint64_t last_;
+    const std::uint8_t* pos_ = nullptr;
+    const std::uint8_t* end_ = nullptr;
     std::size_t runLeft_ = 0;
     std::uint8_t runValue_ = 0;
 };
@@ -127,6 +153,19 @@ void PutBgr(std::uint8_t* bgr, const std::uint8_t* rgb, std::size_t count)
     }
 }
 
+// The count bytes from offset on, which lie within the file.
+std::string ReadExactly(PcxSource& source, std::uint64_t offset, std::size_t count)
+{
+    std::string bytes;
+    bytes.reserve(count);
+    while (bytes.size() < count) {
+        const std::string_view part = source.Read(offset + bytes.size(), count - bytes.size());
+        if (part.empty()) throw PcxError("PCX file cut short while it was read");
+        bytes.append(part);
+    }
+    return bytes;
+}
+
 } // namespace
 
 void CheckPcxHeader(std::string_view header)
@@ -135,8 +174,19 @@ void CheckPcxHeader(std::string_view header)
 }
 
 PcxPicture::PcxPicture(std::string_view file)
+    : ownSource_(std::make_unique<PcxMemorySource>(file)), source_(ownSource_.get())
 {
-    const PcxHeader header = ReadHeader(file);
+    ReadFile();
+}
+
+PcxPicture::PcxPicture(PcxSource& source) : source_(&source) { ReadFile(); }
+
+void PcxPicture::ReadFile()
+{
+    const std::uint64_t size = source_->Size();
+    const std::string headerBytes =
+        ReadExactly(*source_, 0, static_cast<std::size_t>(std::min<std::uint64_t>(size, kPcxHeaderSize)));
+    const PcxHeader header = ReadHeader(headerBytes);
     kind_ = header.kind;
     bitsPerPixel_ = header.bitsPerPixel;
     planes_ = header.planes;
@@ -144,22 +194,22 @@ PcxPicture::PcxPicture(std::string_view file)
     height_ = header.height;
     bytesPerLine_ = header.bytesPerLine;
 
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
-    data_ = bytes + kPcxHeaderSize;
-    dataEnd_ = bytes + file.size();
+    dataBegin_ = kPcxHeaderSize;
+    dataEnd_ = size;
     if (kind_ == PcxKind::Paletted256) {
-        if (file.size() < kPcxHeaderSize + kTrailingPaletteSize ||
-            bytes[file.size() - kTrailingPaletteSize] != kPaletteMarker)
-            throw PcxError("PCX picture without its 256-colour palette");
+        if (size < kPcxHeaderSize + kTrailingPaletteSize) throw PcxError("PCX picture without its 256-colour palette");
+        const std::string trailer = ReadExactly(*source_, size - kTrailingPaletteSize, kTrailingPaletteSize);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(trailer.data());
+        if (bytes[0] != kPaletteMarker) throw PcxError("PCX picture without its 256-colour palette");
         dataEnd_ -= kTrailingPaletteSize;
-        PutBgr(palette_.data(), dataEnd_ + 1, 256);
+        PutBgr(palette_.data(), bytes + 1, 256);
     } else if (kind_ == PcxKind::Indexed16) {
         // A two-colour picture whose header gives both entries the same
         // colour (writers of monochrome pictures often leave the header
         // palette empty) is black for 0 and white for 1.
         std::array<std::uint8_t, 48> sixteen = kStandardSixteenColours;
         if (header.version != kVersionWithoutPalette) {
-            std::memcpy(sixteen.data(), bytes + kHeaderPaletteOffset, sixteen.size());
+            std::memcpy(sixteen.data(), headerBytes.data() + kHeaderPaletteOffset, sixteen.size());
             if (bitsPerPixel_ * planes_ == 1 && std::memcmp(sixteen.data(), sixteen.data() + 3, 3) == 0) {
                 sixteen.fill(0);
                 sixteen[3] = sixteen[4] = sixteen[5] = 0xFF;
@@ -168,12 +218,17 @@ PcxPicture::PcxPicture(std::string_view file)
         PutBgr(palette_.data(), sixteen.data(), 16);
     }
 
+    // No more data than the lines can take is ever read, however long the
+    // file.
+    const std::uint64_t lineBytes = static_cast<std::uint64_t>(planes_) * bytesPerLine_;
+    const std::uint64_t pictureBytes = lineBytes * static_cast<std::uint64_t>(height_);
+    dataEnd_ = std::min(dataEnd_, dataBegin_ + kMostDataPerLineByte * pictureBytes);
+
     // Refuse a size that the data cannot hold before anyone takes room for
     // the picture.
-    const std::uint64_t lineBytes = static_cast<std::uint64_t>(planes_) * bytesPerLine_;
-    const auto dataSize = static_cast<std::uint64_t>(dataEnd_ - data_);
+    const std::uint64_t dataSize = dataEnd_ - dataBegin_;
     const std::uint64_t mostDecodable = dataSize / 2 * kLongestRun + dataSize % 2;
-    if (lineBytes * static_cast<std::uint64_t>(height_) > mostDecodable) throw PcxError("PCX picture data cut short");
+    if (pictureBytes > mostDecodable) throw PcxError("PCX picture data cut short");
 }
 
 void PcxPicture::DecodeLine(const std::uint8_t* line, std::uint8_t* out) const
@@ -215,7 +270,7 @@ void PcxPicture::DecodeInto(BgrRows rows) const
     const std::size_t lineBytes = static_cast<std::size_t>(planes_) * bytesPerLine_;
     std::string line(lineBytes, '\0');
     auto* lineData = reinterpret_cast<std::uint8_t*>(line.data());
-    RunLengthReader reader(data_, dataEnd_);
+    RunLengthReader reader(*source_, dataBegin_, dataEnd_);
     for (int y = 0; y < height_; ++y) {
         if (!reader.Read(lineData, lineBytes))
             throw PcxError("PCX picture data cut short at line " + std::to_string(y + 1) + " of " +

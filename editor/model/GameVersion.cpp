@@ -1,5 +1,6 @@
 #include "GameVersion.h"
 
+#include "Brastel.h"
 #include "core/FilePaths.h"
 #include "core/FileReader.h"
 
@@ -15,13 +16,25 @@ struct Edition {
 };
 
 // In the order the sizes are tried.
-constexpr std::array<Edition, 5> kEditions = {{
+constexpr auto kEditions = std::to_array<Edition>({
     {2, 5707369, "French"},
     {0, 5702937, "English"},
     {1, 5705385, "Dutch"},
     {3, 5706553, "Italian"},
     {4, 5707881, "Spanish"},
-}};
+});
+
+// Each edition the engine knows, once.
+constexpr bool EachEditionOnce()
+{
+    for (int index = 0; index < BRASTEL_GAME_VERSIONS; ++index) {
+        int rows = 0;
+        for (const Edition& edition : kEditions) rows += edition.index == index;
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(kEditions.size() == BRASTEL_GAME_VERSIONS && EachEditionOnce(), "one row for each edition");
 
 } // namespace
 

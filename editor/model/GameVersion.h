@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// An index 0 to 4, or nullopt for no version.
+// An edition's index, 0 to BRASTEL_GAME_VERSIONS - 1 (Brastel.h), or
+// nullopt for no version.
 using GameVersion = std::optional<int>;
 
 // The length of a gp2.exe, or, where it cannot be opened, why not.

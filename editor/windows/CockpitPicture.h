@@ -9,7 +9,7 @@
 // directory, then PATH; no window; waited for with a time limit) and loads
 // the bitmap it writes, "tmp.bmp" in the current directory, into
 // editor->Image1, up to the largest picture the editor shows
-// (core/PictureLimits.h), which the converter refuses to exceed.
+// (core/Limits.h), which the converter refuses to exceed.
 //
 // Any failure raises an Exception with a clear message and leaves the
 // editor's picture as it was: a path holding a line break, a converter that

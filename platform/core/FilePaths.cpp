@@ -31,22 +31,40 @@ void MakeDirectories(const std::string& path)
     }
 }
 
-// The entry of dir whose name equals part without regard to case, or part.
+// The number of letters whose case differs between two names that are
+// equal without regard to case.
+std::size_t CaseDifferences(std::string_view a, std::string_view b)
+{
+    std::size_t differences = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differences += a[i] != b[i];
+    return differences;
+}
+
+// The entry of dir that part names: part itself when an entry is spelt so;
+// otherwise, of the entries equal to it without regard to case, the one
+// spelt most like it (the fewest letters in another case), and of those the
+// smallest in byte order; part when there is none. Where a folder holds
+// several such names ("Lcd.ini", "LCD.INI"), the choice never depends on the
+// order in which the folder lists its entries.
 std::string MatchEntry(const std::string& dir, const std::string& part)
 {
     const std::string probe = (dir.empty() ? std::string() : dir + "/") + part;
     if (dir.empty() ? Exists(part) : Exists(probe)) return part;
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return part;
-    std::string found = part;
+    std::string found;
+    std::size_t foundDifferences = 0;
     while (dirent* e = ::readdir(d)) {
-        if (SameText(e->d_name, part)) {
-            found = e->d_name;
-            break;
+        const std::string_view name = e->d_name;
+        if (!SameText(name, part)) continue;
+        const std::size_t differences = CaseDifferences(name, part);
+        if (found.empty() || differences < foundDifferences || (differences == foundDifferences && name < found)) {
+            found = name;
+            foundDifferences = differences;
         }
     }
     ::closedir(d);
-    return found;
+    return found.empty() ? part : found;
 }
 
 } // namespace

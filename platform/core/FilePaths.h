@@ -20,9 +20,12 @@ bool IsBareFileName(std::string_view name);
 std::string ToNativeSeparators(std::string_view name);
 
 // The path on disk that a Windows-style name stands for: separators made
-// native, each existing part matched without regard to case (an exact match
-// wins); parts that do not exist are kept as written, so the result can be
-// created. With inWindowsDir, a bare name is placed in WindowsDirectory().
+// native, each existing part matched without regard to case; parts that do
+// not exist are kept as written, so the result can be created. Where a
+// folder holds several spellings of a part, the one spelt as written wins,
+// failing that the one closest to it (the fewest letters in another case),
+// then the smallest in byte order: never the order of the folder's entries.
+// With inWindowsDir, a bare name is placed in WindowsDirectory().
 std::string ResolvePath(std::string_view name, bool inWindowsDir = false);
 
 // The length in bytes of an existing regular file, or -1.

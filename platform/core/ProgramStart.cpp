@@ -1,10 +1,15 @@
 #include "core/ProgramStart.h"
 
 #include "core/FilePaths.h"
+#include "core/Limits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -24,10 +29,12 @@ bool IsExecutable(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// The current folder, however long its path.
 std::string CurrentDirectory()
 {
-    char buf[4096];
-    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::current_path(error);
+    return error ? std::string(".") : path.string();
 }
 
 std::int64_t NowMs()
@@ -83,20 +90,69 @@ std::string FindProgram(const std::string& name)
     return {};
 }
 
-ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
-                         std::chrono::milliseconds timeLimit)
+namespace {
+
+// The reading end of a child's error stream, closed with the object; what
+// it gives is kept, up to kProgramErrorTextLimit bytes.
+class ErrorStream {
+public:
+    explicit ErrorStream(int fd) : fd_(fd) {}
+    ~ErrorStream() { ::close(fd_); }
+    ErrorStream(const ErrorStream&) = delete;
+    ErrorStream& operator=(const ErrorStream&) = delete;
+
+    int Fd() const { return fd_; }
+    bool Open() const { return open_; }
+    // One read of what the stream holds; at its end, or on a failure, the
+    // stream counts as closed.
+    void ReadOnce()
+    {
+        char buf[1024];
+        const ssize_t n = ::read(fd_, buf, sizeof buf);
+        if (n > 0)
+            Keep(buf, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            open_ = false;
+    }
+    // Whatever the stream holds now, without waiting: a program the child
+    // started may hold it open for longer.
+    void Drain()
+    {
+        for (int i = 0; open_ && i < 64; ++i) {
+            pollfd pfd{fd_, POLLIN, 0};
+            if (::poll(&pfd, 1, 0) <= 0) break;
+            ReadOnce();
+        }
+    }
+    std::string TakeText() { return std::move(text_); }
+
+private:
+    void Keep(const char* bytes, std::size_t count)
+    {
+        const std::size_t room = kProgramErrorTextLimit - std::min(text_.size(), kProgramErrorTextLimit);
+        text_.append(bytes, std::min(count, room));
+    }
+
+    int fd_;
+    bool open_ = true;
+    std::string text_;
+};
+
+// The started child: its process id, which is also the id of its process
+// group.
+struct Child {
+    pid_t pid;
+    int errorFd;
+};
+
+// Starts the program at path in a process group of its own, its input and
+// output the null device, its error stream a pipe to us; nullopt when it
+// cannot be started.
+std::optional<Child> StartChild(const std::string& path, const std::string& name,
+                                const std::vector<std::string>& arguments)
 {
-    ProgramResult result;
-    const std::string path = FindProgram(name);
-    if (path.empty()) {
-        result.outcome = ProgramResult::Outcome::NotFound;
-        return result;
-    }
     int errPipe[2];
-    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
-        result.outcome = ProgramResult::Outcome::StartFailed;
-        return result;
-    }
+    if (::pipe2(errPipe, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // A hidden program has no console: nothing to read, and what it prints
@@ -106,8 +162,8 @@ ProgramResult RunProgram(const std::string& name, const std::vector<std::string>
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    // A process group of its own, so that a time-out ends the child and
-    // whatever it started, and nothing else.
+    // A process group of its own, so that a time-out can end the child and
+    // every program it started, and nothing else.
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attr, 0);
 
@@ -124,61 +180,86 @@ ProgramResult RunProgram(const std::string& name, const std::vector<std::string>
     ::close(errPipe[1]);
     if (rc != 0) {
         ::close(errPipe[0]);
-        result.outcome = ProgramResult::Outcome::StartFailed;
-        return result;
+        return std::nullopt;
     }
+    return Child{pid, errPipe[0]};
+}
 
+// Waits for the child to end, up to the time limit, reading its error
+// stream meanwhile so that it never waits for us to read; its wait status,
+// or nullopt when the time ran out first. The child's end is watched
+// through a process file descriptor where the kernel has them, so nothing
+// sleeps; otherwise by polling.
+std::optional<int> WaitWithTimeLimit(const Child& child, ErrorStream& errors, std::chrono::milliseconds timeLimit)
+{
     const std::int64_t deadline = NowMs() + timeLimit.count();
-    // The child's end is watched through a process file descriptor where
-    // the kernel has them, so nothing sleeps; otherwise by polling.
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    bool pipeOpen = true;
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0));
+    std::optional<int> ended;
     int status = 0;
-    bool done = false;
-    while (!done) {
-        const std::int64_t left = deadline - NowMs();
-        if (left <= 0) break;
+    for (std::int64_t left = timeLimit.count(); left > 0; left = deadline - NowMs()) {
         pollfd pfds[2];
         nfds_t count = 0;
-        if (pipeOpen) pfds[count++] = {errPipe[0], POLLIN, 0};
+        if (errors.Open()) pfds[count++] = {errors.Fd(), POLLIN, 0};
         if (pidfd >= 0) pfds[count++] = {pidfd, POLLIN, 0};
-        const int wait = pidfd >= 0 ? static_cast<int>(left) : static_cast<int>(left < 2 ? left : 2);
+        const int wait = pidfd >= 0 ? static_cast<int>(left) : static_cast<int>(std::min<std::int64_t>(left, 2));
         const int pr = count > 0 ? ::poll(pfds, count, wait) : (::usleep(2000), 0);
-        if (pr > 0 && pipeOpen && (pfds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-            char buf[1024];
-            const ssize_t n = ::read(errPipe[0], buf, sizeof buf);
-            if (n > 0) {
-                if (result.errorText.size() < 4096) result.errorText.append(buf, static_cast<std::size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                pipeOpen = false;
-            }
+        if (pr > 0 && errors.Open() && (pfds[0].revents & (POLLIN | POLLHUP | POLLERR))) errors.ReadOnce();
+        if (::waitpid(child.pid, &status, WNOHANG) == child.pid) {
+            ended = status;
+            break;
         }
-        if (::waitpid(pid, &status, WNOHANG) == pid) done = true;
     }
     if (pidfd >= 0) ::close(pidfd);
-    if (!done) {
-        ::kill(-pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        ::close(errPipe[0]);
-        result.outcome = ProgramResult::Outcome::TimedOut;
-        return result;
+    return ended;
+}
+
+// Ends the child's whole process group, the child and whatever it started
+// that stayed in its group, and collects the child's end.
+void EndProcessGroup(const Child& child)
+{
+    ::kill(-child.pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    // Whatever is left on the error stream.
-    for (int i = 0; pipeOpen && i < 64; ++i) {
-        pollfd pfd{errPipe[0], POLLIN, 0};
-        if (::poll(&pfd, 1, 0) <= 0) break;
-        char buf[1024];
-        const ssize_t n = ::read(errPipe[0], buf, sizeof buf);
-        if (n <= 0) break;
-        if (result.errorText.size() < 4096) result.errorText.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(errPipe[0]);
-    if (result.errorText.size() > 4096) result.errorText.resize(4096);
+}
+
+ProgramResult ResultOf(int status, std::string errorText)
+{
+    ProgramResult result;
     if (WIFEXITED(status)) {
         result.outcome = ProgramResult::Outcome::Exited;
         result.exitCode = WEXITSTATUS(status);
     } else {
         result.outcome = ProgramResult::Outcome::Crashed;
     }
+    result.errorText = std::move(errorText);
     return result;
+}
+
+} // namespace
+
+ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds timeLimit)
+{
+    ProgramResult result;
+    const std::string path = FindProgram(name);
+    if (path.empty()) {
+        result.outcome = ProgramResult::Outcome::NotFound;
+        return result;
+    }
+    const std::optional<Child> child = StartChild(path, name, arguments);
+    if (!child) {
+        result.outcome = ProgramResult::Outcome::StartFailed;
+        return result;
+    }
+    ErrorStream errors(child->errorFd);
+    const std::optional<int> status = WaitWithTimeLimit(*child, errors, timeLimit);
+    if (!status) EndProcessGroup(*child);
+    errors.Drain();
+    if (!status) {
+        result.outcome = ProgramResult::Outcome::TimedOut;
+        result.errorText = errors.TakeText();
+        return result;
+    }
+    return ResultOf(*status, errors.TakeText());
 }

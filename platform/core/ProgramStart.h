@@ -11,7 +11,9 @@ struct ProgramResult {
     enum class Outcome { Exited, NotFound, StartFailed, Crashed, TimedOut };
     Outcome outcome = Outcome::NotFound;
     int exitCode = -1;     // when Exited
-    std::string errorText; // what the program wrote on its error stream (at most 4 KiB)
+    // What the program wrote on its error stream, its first
+    // kProgramErrorTextLimit bytes (core/Limits.h).
+    std::string errorText;
     bool Succeeded() const { return outcome == Outcome::Exited && exitCode == 0; }
 };
 
@@ -23,11 +25,17 @@ std::vector<std::string> ProgramSearchDirectories();
 
 // The full path the program search finds for a bare name (the first of the
 // folders that holds an executable file of that name, matched without
-// regard to case), or "". A name with a directory part is taken as it
-// stands.
+// regard to case as ResolvePath matches it: the name as written first), or
+// "". A name with a directory part is taken as it stands.
 std::string FindProgram(const std::string& name);
 
-// Starts the program with the arguments, waits up to the time limit, and on
-// time-out ends that child (and only it). The arguments never pass a shell.
+// Starts the program with the arguments in a process group of its own and
+// waits up to the time limit for it to end, reading its error stream
+// meanwhile. On time-out it ends that whole process group: the child and
+// every program it started, unless such a program left the group (as a
+// program that starts a session of its own does); nothing outside the group
+// is touched. A child that ends in time is not waited for any further:
+// programs it started and left running are left alone. The arguments never
+// pass a shell.
 ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
                          std::chrono::milliseconds timeLimit);

@@ -3,7 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/FileReader.h"
 #include "core/FileWriter.h"
-#include "core/PictureLimits.h"
+#include "core/Limits.h"
 
 #include <QBuffer>
 

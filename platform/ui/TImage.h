@@ -13,7 +13,7 @@ public:
     const QPixmap& Picture() const { return picture_; }
     void SetPicture(const QPixmap& picture);
     // Loads a Windows bitmap file as the picture, up to the largest picture
-    // the editor shows (core/PictureLimits.h). Raises EInOutError "Cannot
+    // the editor shows (core/Limits.h). Raises EInOutError "Cannot
     // open file <path>" for a file that cannot be opened, and Exception
     // "Bitmap image is not valid" for one that is no such bitmap or is
     // larger; the picture shown before is then kept.

@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +95,53 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ImportKindTest,
                                            KindCase{"Packed2", kPcxPacked2, 37, 23, 4},
                                            KindCase{"Packed4", kPcxPacked4, 37, 23, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What this process and the children it has collected have read, in bytes.
+std::uint64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t value = 0;
+    while (io >> field >> value)
+        if (field == "rchar:") return value;
+    return 0;
+}
+
+class ImportTailTest : public ImportProgramTest, public ::testing::WithParamInterface<PcxFormat> {};
+
+// A game-sized picture followed by a 2 GiB tail (a sparse file, which takes
+// no room on disk) converts as the picture alone does, and the converter
+// reads no more than the header's worst case: the header, two bytes of data
+// for each byte of the picture's lines, the 256-colour palette at the
+// file's end; the tail is never read. (The rest of a megabyte is for what
+// else the program reads: its libraries' headers, the settings.)
+TEST_P(ImportTailTest, ReadsOnlyWhatThePictureNeedsWhateverTheFilesLength)
+{
+    const PcxFormat format = GetParam();
+    const TestPicture picture = MakePatternPicture(640, 480, format.planes == 3 ? 1000 : 256);
+    std::string file = EncodePcx(picture, {.format = format});
+    const bool paletteAtEnd = format.bitsPerPixel == 8 && format.planes == 1;
+    const std::string palette = paletteAtEnd ? file.substr(file.size() - 769) : "";
+    file.resize(file.size() - palette.size());
+    const std::string path = dir.Path("tailed.pcx");
+    TestDirectory::WriteFile(path, file);
+    const off_t tailEnd = (off_t{2} << 30) + static_cast<off_t>(file.size());
+    ASSERT_EQ(::truncate(path.c_str(), tailEnd), 0);
+    std::ofstream(path, std::ios::binary | std::ios::app) << palette;
+    NamePicture(path);
+
+    const std::uint64_t before = BytesRead();
+    const ProgramResult result = Convert();
+    const std::uint64_t read = BytesRead() - before;
+
+    ASSERT_TRUE(result.Succeeded()) << result.errorText;
+    EXPECT_TRUE(SamePicture(picture, Bitmap()));
+    const std::uint64_t lineBytes = static_cast<std::uint64_t>(format.planes) * 640 * 480;
+    EXPECT_LT(read, 128 + 2 * lineBytes + palette.size() + (std::uint64_t{1} << 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImportTailTest, ::testing::Values(kPcxPaletted8, kPcxRgb24),
+                         [](const auto& info) { return info.param.planes == 3 ? "Rgb24" : "Paletted8"; });
 
 // Marlinde names the game's picture as the GP2 directory followed by
 // "Bitmaps\cpithi.pcx", whatever the case of the folders on disk.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -214,7 +215,8 @@ class PcxRowsTest : public ::testing::TestWithParam<PcxFormat> {};
 TEST_P(PcxRowsTest, WritesOnlyThePixelsOfEachRow)
 {
     const TestPicture picture = MakePatternPicture(13, 5, ColoursOf(GetParam()));
-    const PcxPicture pcx(EncodePcx(picture, {.format = GetParam(), .extraBytesPerLine = 3}));
+    const std::string file = EncodePcx(picture, {.format = GetParam(), .extraBytesPerLine = 3});
+    const PcxPicture pcx(file);
     constexpr std::uint8_t kUntouched = 0xEE;
     const std::ptrdiff_t stride = 13 * 3 + 5;
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(stride) * 5 + 7, kUntouched);
@@ -238,6 +240,86 @@ INSTANTIATE_TEST_SUITE_P(Formats, PcxRowsTest,
                              return std::to_string(info.param.bitsPerPixel) + "BitsX" +
                                     std::to_string(info.param.planes) + "Planes";
                          });
+
+// A file with a tail of tailLength bytes put in where its data ends (before
+// the palette of a 256-colour picture, which stays at the file's end), given
+// out in pieces of at most `piece` bytes. The tail's bytes are never held.
+// The source notes whether a byte of the tail was given out, and the
+// furthest byte of the data (the palette aside) that was asked for.
+class TailedSource : public PcxSource {
+public:
+    TailedSource(std::string file, bool paletteAtEnd, std::uint64_t tailLength, std::size_t piece)
+        : file_(std::move(file)), tailAt_(file_.size() - (paletteAtEnd ? 769 : 0)), tailLength_(tailLength),
+          piece_(piece)
+    {
+    }
+    std::uint64_t Size() const override { return file_.size() + tailLength_; }
+    std::string_view Read(std::uint64_t offset, std::size_t most) override
+    {
+        if (offset < tailAt_ + tailLength_) furthestAsked_ = std::max(furthestAsked_, offset + most);
+        const std::size_t count = std::min(most, piece_);
+        if (offset < tailAt_)
+            return std::string_view(file_).substr(offset, std::min<std::uint64_t>(count, tailAt_ - offset));
+        if (offset >= tailAt_ + tailLength_) return std::string_view(file_).substr(offset - tailLength_, count);
+        tailGiven_ = true;
+        zeros_.assign(std::min<std::uint64_t>(count, tailAt_ + tailLength_ - offset), '\0');
+        return zeros_;
+    }
+    bool TailGiven() const { return tailGiven_; }
+    std::uint64_t FurthestAsked() const { return furthestAsked_; }
+
+private:
+    std::string file_;
+    std::uint64_t tailAt_;
+    std::uint64_t tailLength_;
+    std::size_t piece_;
+    std::string zeros_;
+    bool tailGiven_ = false;
+    std::uint64_t furthestAsked_ = 0;
+};
+
+struct SourceCase {
+    const char* name;
+    PcxOptions options;
+    std::size_t piece;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.name; }
+
+class PcxSourceTest : public ::testing::TestWithParam<SourceCase> {};
+
+// However the source gives out the file, a byte at a time or in pieces that
+// split runs, the picture is the same. Of a long tail after the data (here
+// 2 GiB) the reader asks for no more than the header's worst case allows,
+// two bytes of data for each byte of its lines, and takes nothing that the
+// lines do not need.
+TEST_P(PcxSourceTest, DecodesFromPiecesAndNeverReadsATail)
+{
+    const SourceCase& c = GetParam();
+    const TestPicture picture = MakePatternPicture(29, 11, ColoursOf(c.options.format));
+    const std::string file = EncodePcx(picture, c.options);
+    const bool paletteAtEnd = c.options.format.bitsPerPixel == 8 && c.options.format.planes == 1;
+    TailedSource source(file, paletteAtEnd, std::uint64_t{2} << 30, c.piece);
+    const PcxPicture pcx(source);
+    Decoded decoded{pcx.Width(), pcx.Height(), {}};
+    decoded.bgr.resize(static_cast<std::size_t>(decoded.width) * decoded.height * 3);
+    pcx.DecodeInto({decoded.bgr.data(), static_cast<std::ptrdiff_t>(decoded.width) * 3});
+
+    EXPECT_TRUE(SamePicture(picture, decoded));
+    const auto bytesPerLine = static_cast<std::uint8_t>(file[66]) | static_cast<std::uint8_t>(file[67]) << 8;
+    EXPECT_LE(source.FurthestAsked(), kPcxHeaderSize + 2u * c.options.format.planes * bytesPerLine * 11);
+    EXPECT_FALSE(source.TailGiven());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, PcxSourceTest,
+    ::testing::Values(SourceCase{"Paletted8ByteByByte", {.format = kPcxPaletted8}, 1},
+                      SourceCase{"Paletted8RunsAcrossLinesInThrees", {.format = kPcxPaletted8, .runsAcrossLines = true}, 3},
+                      SourceCase{"Rgb24ByteByByte", {.format = kPcxRgb24}, 1},
+                      SourceCase{"Rgb24PaddedInFives", {.format = kPcxRgb24, .extraBytesPerLine = 2}, 5},
+                      SourceCase{"Planar4InSevens", {.format = kPcxPlanar4}, 7},
+                      SourceCase{"Mono1Whole", {.format = kPcxMono1}, std::size_t{1} << 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Reads the file and decodes it into a bitmap as import.xqz does, with 64
 // MiB of address space to spare, and ends the process: 0 for PcxError, 1 for

@@ -1,13 +1,17 @@
 #include "core/FilePaths.h"
+#include "core/Limits.h"
 #include "core/ProgramStart.h"
 #include "support/TestDirectory.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -62,6 +66,69 @@ TEST_F(ProgramStartTest, ArgumentsNeverReachAShell)
     EXPECT_FALSE(std::filesystem::exists(dir.Path("hacked")));
 }
 
+namespace {
+
+// Whether the process runs: it exists and is no zombie left for its parent
+// to collect.
+bool Runs(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText, command;
+    char state = 0;
+    return stat >> pidText >> command >> state && state != 'Z';
+}
+
+// Whether the process stops running within 10 s, the time a signal sent to
+// it may take.
+bool EndsSoon(pid_t pid)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (Runs(pid)) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+pid_t PidIn(const std::string& path)
+{
+    pid_t pid = 0;
+    std::ifstream(path) >> pid;
+    return pid;
+}
+
+} // namespace
+
+// A converter that started a program of its own and hangs: the time-out
+// ends that program with it, but not one that left the process group.
+TEST_F(ProgramStartTest, ATimeOutEndsTheChildsWholeProcessGroup)
+{
+    Script("family.sh", "sleep 1000 & echo $! > grandchild.pid\n"
+                        "setsid sleep 1000 & echo $! > escaped.pid\n"
+                        "sleep 1000");
+    EXPECT_EQ(RunProgram("family.sh", {}, 1s).outcome, ProgramResult::Outcome::TimedOut);
+    const pid_t grandchild = PidIn(dir.Path("grandchild.pid")), escaped = PidIn(dir.Path("escaped.pid"));
+    ASSERT_GT(grandchild, 0);
+    ASSERT_GT(escaped, 0);
+    EXPECT_TRUE(EndsSoon(grandchild));
+    EXPECT_TRUE(Runs(escaped)) << "a program outside the group was ended";
+    for (pid_t left : {grandchild, escaped})
+        if (Runs(left)) ::kill(left, SIGKILL);
+}
+
+// An error stream of any length is read to its end while the child runs, so
+// the child never waits for a reader; its first bytes are kept.
+TEST_F(ProgramStartTest, KeepsTheStartOfALongErrorStream)
+{
+    Script("loud.sh", "i=0; while [ $i -lt 2000 ]; do echo 0123456789abcdefghijklmnopqrstuvwxyz >&2; "
+                      "i=$((i+1)); done; exit 4");
+    const ProgramResult r = RunProgram("loud.sh", {}, 60s);
+    EXPECT_EQ(r.outcome, ProgramResult::Outcome::Exited);
+    EXPECT_EQ(r.exitCode, 4);
+    ASSERT_EQ(r.errorText.size(), kProgramErrorTextLimit);
+    EXPECT_EQ(r.errorText.substr(0, 74), "0123456789abcdefghijklmnopqrstuvwxyz\n0123456789abcdefghijklmnopqrstuvwxyz\n");
+}
+
 TEST_F(ProgramStartTest, MissingAndHangingPrograms)
 {
     EXPECT_EQ(RunProgram("no-such-program.xqz", {}, 1s).outcome, ProgramResult::Outcome::NotFound);
@@ -100,6 +167,24 @@ TEST_F(ProgramStartTest, OnlyAnExecutableFileCounts)
     TestDirectory::WriteFile(dir.WinDir() + "/System32/probe.xqz", "#!/bin/sh\nexit 9\n");
     std::filesystem::create_directories(dir.Path("probe.xqz"));
     EXPECT_EQ(FindProgram("probe.xqz"), dir.WinDir() + "/probe.xqz");
+}
+
+// Of two spellings in one folder, the program search takes the one spelt as
+// asked, whichever was made first, and for a third spelling the closer one.
+TEST_F(ProgramStartTest, OfTwoSpellingsTheOneAsAskedIsStarted)
+{
+    for (const bool lowerFirst : {true, false}) {
+        const std::string folder = dir.Path(lowerFirst ? "lower-first" : "upper-first");
+        const PathInFront path(folder);
+        const std::vector<std::string> names =
+            lowerFirst ? std::vector<std::string>{"twin.xqz", "TWIN.XQZ"} : std::vector<std::string>{"TWIN.XQZ", "twin.xqz"};
+        for (const std::string& name : names) ScriptAt(folder + "/" + name, "echo " + name + " >&2");
+        for (const std::string& asked : names) {
+            EXPECT_EQ(FindProgram(asked), folder + "/" + asked);
+            EXPECT_EQ(RunProgram(asked, {}, 5s).errorText, asked + "\n");
+        }
+        EXPECT_EQ(FindProgram("Twin.xqz"), folder + "/twin.xqz");
+    }
 }
 
 TEST_F(ProgramStartTest, AHiddenProgramReadsNothingAndPrintsNowhereButItsErrorsAreKept)
