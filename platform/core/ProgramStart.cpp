@@ -1,5 +1,6 @@
 #include "core/ProgramStart.h"
 
+#include "core/FileDescriptor.h"
 #include "core/FilePaths.h"
 #include "core/Limits.h"
 
@@ -96,22 +97,19 @@ namespace {
 // it gives is kept, up to kProgramErrorTextLimit bytes.
 class ErrorStream {
 public:
-    explicit ErrorStream(int fd) : fd_(fd) {}
-    ~ErrorStream() { ::close(fd_); }
-    ErrorStream(const ErrorStream&) = delete;
-    ErrorStream& operator=(const ErrorStream&) = delete;
+    explicit ErrorStream(FileDescriptor fd) : fd_(std::move(fd)) {}
 
-    int Fd() const { return fd_; }
+    int Fd() const { return fd_.Get(); }
     bool Open() const { return open_; }
     // One read of what the stream holds; at its end, or on a failure, the
     // stream counts as closed.
     void ReadOnce()
     {
         char buf[1024];
-        const ssize_t n = ::read(fd_, buf, sizeof buf);
+        const ssize_t n = RetryAfterSignal([&] { return ::read(fd_.Get(), buf, sizeof buf); });
         if (n > 0)
             Keep(buf, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR)
+        else
             open_ = false;
     }
     // Whatever the stream holds now, without waiting: a program the child
@@ -119,7 +117,7 @@ public:
     void Drain()
     {
         for (int i = 0; open_ && i < 64; ++i) {
-            pollfd pfd{fd_, POLLIN, 0};
+            pollfd pfd{fd_.Get(), POLLIN, 0};
             if (::poll(&pfd, 1, 0) <= 0) break;
             ReadOnce();
         }
@@ -133,7 +131,7 @@ private:
         text_.append(bytes, std::min(count, room));
     }
 
-    int fd_;
+    FileDescriptor fd_;
     bool open_ = true;
     std::string text_;
 };
@@ -142,7 +140,7 @@ private:
 // group.
 struct Child {
     pid_t pid;
-    int errorFd;
+    FileDescriptor errors;
 };
 
 // Starts the program at path in a process group of its own, its input and
@@ -151,15 +149,17 @@ struct Child {
 std::optional<Child> StartChild(const std::string& path, const std::string& name,
                                 const std::vector<std::string>& arguments)
 {
-    int errPipe[2];
-    if (::pipe2(errPipe, O_CLOEXEC) != 0) return std::nullopt;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+    FileDescriptor reading(ends[0]);
+    const FileDescriptor writing(ends[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // A hidden program has no console: nothing to read, and what it prints
     // goes nowhere; its error stream is kept for the caller.
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawn_file_actions_adddup2(&actions, writing.Get(), 2);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     // A process group of its own, so that a time-out can end the child and
@@ -177,12 +177,8 @@ std::optional<Child> StartChild(const std::string& path, const std::string& name
     const int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    ::close(errPipe[1]);
-    if (rc != 0) {
-        ::close(errPipe[0]);
-        return std::nullopt;
-    }
-    return Child{pid, errPipe[0]};
+    if (rc != 0) return std::nullopt;
+    return Child{pid, std::move(reading)};
 }
 
 // Waits for the child to end, up to the time limit, reading its error
@@ -193,7 +189,8 @@ std::optional<Child> StartChild(const std::string& path, const std::string& name
 std::optional<int> WaitWithTimeLimit(const Child& child, ErrorStream& errors, std::chrono::milliseconds timeLimit)
 {
     const std::int64_t deadline = NowMs() + timeLimit.count();
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0));
+    const FileDescriptor process(static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0)));
+    const int pidfd = process.Get();
     std::optional<int> ended;
     int status = 0;
     for (std::int64_t left = timeLimit.count(); left > 0; left = deadline - NowMs()) {
@@ -209,7 +206,6 @@ std::optional<int> WaitWithTimeLimit(const Child& child, ErrorStream& errors, st
             break;
         }
     }
-    if (pidfd >= 0) ::close(pidfd);
     return ended;
 }
 
@@ -219,8 +215,7 @@ void EndProcessGroup(const Child& child)
 {
     ::kill(-child.pid, SIGKILL);
     int status = 0;
-    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    RetryAfterSignal([&] { return ::waitpid(child.pid, &status, 0); });
 }
 
 ProgramResult ResultOf(int status, std::string errorText)
@@ -247,12 +242,12 @@ ProgramResult RunProgram(const std::string& name, const std::vector<std::string>
         result.outcome = ProgramResult::Outcome::NotFound;
         return result;
     }
-    const std::optional<Child> child = StartChild(path, name, arguments);
+    std::optional<Child> child = StartChild(path, name, arguments);
     if (!child) {
         result.outcome = ProgramResult::Outcome::StartFailed;
         return result;
     }
-    ErrorStream errors(child->errorFd);
+    ErrorStream errors(std::move(child->errors));
     const std::optional<int> status = WaitWithTimeLimit(*child, errors, timeLimit);
     if (!status) EndProcessGroup(*child);
     errors.Drain();
