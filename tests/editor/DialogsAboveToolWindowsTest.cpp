@@ -2,7 +2,8 @@
 // opens above the navigator, which stays on top, and takes the user's
 // clicks: the pointer is moved and pressed through the X server where the
 // dialog's button is drawn, with the navigator over that place, and the
-// button's handler has to run. Needs an X display with a window manager and
+// button's handler has to run, also after a click on the navigator, which
+// the dialog blocks. Needs an X display with a window manager and
 // xdotool (with-window-manager.sh starts them); skipped elsewhere.
 #include "GuiTest.h"
 
@@ -40,13 +41,20 @@ using namespace Marlinde;
 namespace {
 
 constexpr int kWaitMs = 3000;
+// How long the button has to stay on top before it is clicked: the window
+// manager raises a window that is clicked, the navigator too, and the
+// dialog only comes back on top once the toolkit has handed it the focus.
+constexpr int kSettledMs = 150;
 
 int screenshotsTaken = 0;
 
-// One dialog the user answers: its caption, and the button pressed.
+// One dialog the user answers: its caption, and the button pressed; with
+// navigatorFirst, the user clicks the navigator first, which the dialog
+// blocks.
 struct Answer {
     std::string caption;
     std::function<QWidget*(QWidget* dialog)> button;
+    bool navigatorFirst = false;
 };
 
 // The button of that name.
@@ -65,6 +73,21 @@ QWidget* FileDialogCancel(QWidget* dialog)
 {
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+}
+
+// A point of the navigator's frame that the dialog does not cover.
+QPoint NavigatorBesides(const QWidget& dialog)
+{
+    const QRect frame = nav->frameGeometry();
+    for (const QPoint point : {QPoint(frame.center().x(), frame.top() + 40), QPoint(frame.center().x(), frame.bottom() - 5)})
+        if (!dialog.frameGeometry().contains(point)) return point;
+    return frame.topLeft() + QPoint(2, 2);
+}
+
+bool ClickAt(QPoint point)
+{
+    return QProcess::execute("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()),
+                                         "click", "1"}) == 0;
 }
 
 // The top-level window under a point of the screen, as the X server stacks
@@ -136,22 +159,28 @@ private:
     }
 
     // The navigator over the button, wherever the user left it, and the
-    // window manager done placing the dialog: then the window that the X
+    // window manager done placing and raising: then the window that the X
     // server has on top there is the one the click reaches.
     void PlaceAndClick(const Answer& answer)
     {
         if (!button_) return GiveUp();
         point_ = button_->mapToGlobal(button_->rect().center());
         if (!nav->frameGeometry().contains(point_)) nav->move(point_ - nav->rect().center());
-        const bool onTop = nav->frameGeometry().contains(point_) && QApplication::widgetAt(point_) == button_;
-        if (!onTop && clock_.elapsed() < kWaitMs) return;
+        const bool covered = nav->frameGeometry().contains(point_);
+        if (answer.navigatorFirst && !navigatorClicked_ && covered) {
+            if (!ClickAt(NavigatorBesides(*dialog_))) ADD_FAILURE() << "xdotool failed on the navigator";
+            navigatorClicked_ = true;
+        }
+        const bool onTop = covered && QApplication::widgetAt(point_) == button_;
+        if (!onTop) onTopSince_.invalidate();
+        else if (!onTopSince_.isValid()) onTopSince_.start();
+        const bool settled = onTop && onTopSince_.elapsed() >= kSettledMs;
+        if (!settled && clock_.elapsed() < kWaitMs) return;
         SaveScreenshot(std::string("above-navigator-") +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
                        std::to_string(screenshotsTaken++));
         under_ = WindowAt(point_);
-        const int status = QProcess::execute("xdotool", {"mousemove", QString::number(point_.x()),
-                                                         QString::number(point_.y()), "click", "1"});
-        if (status != 0) ADD_FAILURE() << "xdotool failed for \"" << answer.caption << "\"";
+        if (!ClickAt(point_)) ADD_FAILURE() << "xdotool failed for \"" << answer.caption << "\"";
         Enter(State::Clicked);
     }
 
@@ -185,6 +214,8 @@ private:
         ++step_;
         dialog_ = nullptr;
         button_ = nullptr;
+        navigatorClicked_ = false;
+        onTopSince_.invalidate();
         Enter(State::WaitingForDialog);
     }
 
@@ -203,6 +234,8 @@ private:
     std::string under_;
     QTimer timer_;
     QElapsedTimer clock_;
+    QElapsedTimer onTopSince_;
+    bool navigatorClicked_ = false;
     bool busy_ = false;
     int answered_ = 0;
 };
@@ -240,7 +273,9 @@ TEST_F(DialogsAboveToolWindowsTest, AFirstStartsMessageAndBothConfigurationsTake
 TEST_F(DialogsAboveToolWindowsTest, ExportOptionsTakeCancelAndExportAndTheExportsMessageItsOk)
 {
     {
-        UserAtThePointer user({{"Export options", Button("Button2")}});
+        // The navigator clicked first, as a user may, comes up over the
+        // dialog only until the dialog has the focus back.
+        UserAtThePointer user({{"Export options", Button("Button2"), true}});
         main->ToolButton17->click();
         EXPECT_EQ(user.Answered(), 1);
     }
