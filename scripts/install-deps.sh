@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-apps x11-utils imagemagick
+  # The window tests under a window manager, clicked with the pointer.
+  openbox xdotool
   # The tests that kill a writer at each of its steps, as another user too.
   strace util-linux
   # The fonts the windows are laid out and tested with.

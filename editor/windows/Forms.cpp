@@ -40,7 +40,7 @@ void CreateEditor(const std::function<void(QWidget*)>& created)
     frame->setOption(QMdiSubWindow::RubberBandResize, false);
     // No system menu: a right click on the title bar offers nothing.
     frame->setSystemMenu(nullptr);
-    editor->SetClientSize(640, 480);
+    editor->SetClientSize(kEditorClientWidth, kEditorClientHeight);
     frame->show();
     if (created) created(editor);
 }

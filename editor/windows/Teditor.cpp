@@ -106,7 +106,7 @@ Teditor::Teditor(QWidget* parent) : QWidget(parent)
     setWindowTitle("Editor");
     setAutoFillBackground(true);
     setPalette(QPalette(palette().color(QPalette::Button)));
-    setFixedSize(640, 480);
+    setFixedSize(kEditorClientWidth, kEditorClientHeight);
 
     ScrollBox1 = new TScrollBox(this);
     ScrollBox1->setObjectName("ScrollBox1");

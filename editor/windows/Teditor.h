@@ -187,6 +187,11 @@ private:
 
 extern Teditor* editor;
 
+// The client area of the window's design, which it has whenever the zoom is
+// 100 percent.
+inline constexpr int kEditorClientWidth = 640;
+inline constexpr int kEditorClientHeight = 480;
+
 // The fill colours of the markers.
 inline const QColor kLedMarkerColour{255, 255, 255};
 inline const QColor kModelerMarkerColour{0, 128, 128};

@@ -45,7 +45,11 @@ void SetNavigatorActive(bool active)
 
 // The picture control, the scroll box and the editor window's outer size,
 // frame and caption included, all at the picture control's scaled size.
-void ScaleEditorView(Scale scale)
+// Back at 100 percent the window has its design client area again, the
+// size it had before the first zoom in: an outer size made from the
+// picture would leave the client area smaller than the picture by the
+// frame and caption, and scroll bars in place of the picture's far edges.
+void ScaleEditorView(Scale scale, int newPercent)
 {
     TImage* picture = editor->Image1;
     picture->SetAutoSize(false);
@@ -54,6 +58,10 @@ void ScaleEditorView(Scale scale)
     picture->resize(static_cast<int>(scale(picture->width())), static_cast<int>(scale(picture->height())));
     const QSize size = picture->size();
     editor->ScrollBox1->resize(size);
+    if (newPercent == kZoomStartPercent) {
+        editor->SetClientSize(kEditorClientWidth, kEditorClientHeight);
+        return;
+    }
     QSize frameMargins(0, 0);
     if (const QMdiSubWindow* frame = editor->Frame()) frameMargins = frame->size() - editor->size();
     editor->SetClientSize(std::max(0, size.width() - frameMargins.width()),
@@ -79,9 +87,10 @@ void Tmain::ToolButton24Click(QObject*)
     // what a widget can hold, nothing is zoomed: every zoom out must give
     // back exactly what the zoom in doubled.
     if (!CanZoomIn(percent) || !EditorViewCanBeDoubled()) return;
+    const int zoomed = static_cast<int>(Doubled(percent));
     SetNavigatorActive(false);
-    ScaleEditorView(Doubled);
-    ZoomPercent->SetText(IntToStr(Doubled(percent)));
+    ScaleEditorView(Doubled, zoomed);
+    ZoomPercent->SetText(IntToStr(zoomed));
     ScaleMarkers(Doubled);
 }
 
@@ -89,8 +98,9 @@ void Tmain::ToolButton23Click(QObject*)
 {
     const int percent = ZoomPercentOf(ZoomPercent->Text());
     if (CanZoomOut(percent)) {
-        ScaleEditorView(Halved);
-        ZoomPercent->SetText(IntToStr(Halved(percent)));
+        const int zoomed = static_cast<int>(Halved(percent));
+        ScaleEditorView(Halved, zoomed);
+        ZoomPercent->SetText(IntToStr(zoomed));
         ScaleMarkers(Halved);
     }
     if (ZoomPercentOf(ZoomPercent->Text()) == kZoomStartPercent) SetNavigatorActive(true);

@@ -2,6 +2,7 @@
 
 #include "ui/DesktopFileDialogs.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/ModalAboveToolWindows.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -24,6 +25,7 @@ public:
         case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
         }
         box.setStandardButtons(QMessageBox::Ok);
+        const ModalAboveToolWindows above(box);
         box.exec();
     }
 
@@ -32,6 +34,7 @@ public:
         QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption),
                         QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, owner);
         box.setDefaultButton(QMessageBox::Yes);
+        const ModalAboveToolWindows above(box);
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -42,6 +45,7 @@ public:
         SetUpFileDialog(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        const ModalAboveToolWindows above(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
@@ -55,6 +59,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The programs' save dialogs never ask whether a file may be replaced.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        const ModalAboveToolWindows above(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
@@ -64,10 +69,12 @@ public:
     {
         // The browser has no root folder of its own: it opens at the desktop,
         // wherever the last file dialog was.
-        const QString chosen =
-            QFileDialog::getExistingDirectory(owner, QString::fromStdString(title), DesktopFolder());
-        if (chosen.isEmpty()) return std::nullopt;
-        return chosen.toStdString();
+        QFileDialog dialog(owner, QString::fromStdString(title), DesktopFolder());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        const ModalAboveToolWindows above(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ui/TForm.h"
 
+#include "ui/ModalAboveToolWindows.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -38,6 +40,7 @@ void TForm::Show()
 
 int TForm::ShowModal()
 {
+    const ModalAboveToolWindows above(*this);
     return exec();
 }
 

@@ -94,6 +94,13 @@ protected:
         EXPECT_EQ(nav->Label6->text().toStdString(), active ? "Activate" : "Desactivate");
     }
     static void ExpectScrollBoxFillsTheEditor() { EXPECT_EQ(editor->ScrollBox1->geometry(), editor->rect()); }
+    static void ExpectWholePictureShown()
+    {
+        QApplication::processEvents();
+        EXPECT_FALSE(editor->ScrollBox1->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(editor->ScrollBox1->verticalScrollBar()->isVisible());
+        EXPECT_EQ(editor->ScrollBox1->viewport()->size(), editor->Image1->size());
+    }
 
     // Presses at the marker's corner and moves the corner to a point of the
     // editor's canvas, as a user's drag does.
@@ -132,19 +139,24 @@ TEST_F(ZoomTest, ZoomInDoublesThePictureTheWindowAndEveryMarkerAndSwitchesOffThe
 TEST_F(ZoomTest, ZoomingBackTo100RestoresEveryPositionAndSizeAndTheNavigator)
 {
     const View start = Snapshot();
+    const QSize outer = EditorOuterSize();
     ZoomIn();
     ZoomIn();
     ZoomOut();
     EXPECT_EQ(Zoom(), "200");
     EXPECT_EQ(Snapshot(), Doubled(start));
+    EXPECT_EQ(EditorOuterSize(), QSize(1280, 960));
     ExpectNavigator(false);
 
     ZoomOut();
     EXPECT_EQ(Zoom(), "100");
     EXPECT_EQ(Snapshot(), start);
-    // The outer size, frame and caption included, is now the picture's.
-    EXPECT_EQ(EditorOuterSize(), QSize(640, 480));
+    // The window as it was: its client area shows the whole picture, with
+    // no scroll bar.
+    EXPECT_EQ(EditorOuterSize(), outer);
+    EXPECT_EQ(editor->size(), QSize(640, 480));
     ExpectScrollBoxFillsTheEditor();
+    ExpectWholePictureShown();
     ExpectNavigator(true);
     // The picture stays stretched into its control.
     EXPECT_FALSE(editor->Image1->AutoSize());
@@ -168,6 +180,7 @@ TEST_F(ZoomTest, ZoomOutAt100ChangesNoSizeButBringsTheNavigatorBack)
 TEST_F(ZoomTest, ZoomInStopsAt1600AndTheWayBackIsExact)
 {
     const View start = Snapshot();
+    const QSize outer = EditorOuterSize();
     const char* levels[] = {"200", "400", "800", "1600", "1600", "1600"};
     for (const char* level : levels) {
         ZoomIn();
@@ -182,6 +195,8 @@ TEST_F(ZoomTest, ZoomInStopsAt1600AndTheWayBackIsExact)
         EXPECT_EQ(Zoom(), level);
     }
     EXPECT_EQ(Snapshot(), start);
+    EXPECT_EQ(EditorOuterSize(), outer);
+    ExpectWholePictureShown();
     ExpectNavigator(true);
 }
 
