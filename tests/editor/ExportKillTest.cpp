@@ -28,13 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::set<std::string> Entries(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-    return names;
-}
-
 mode_t ModeOf(const std::string& path)
 {
     struct stat st;
@@ -128,7 +121,7 @@ TEST_F(ExportKillTest, AKillAtAnyStepLeavesGp2ExeWhollyAsItWasOrWhollyExported)
         const std::vector<std::uint8_t> now = ReadBytes(game.exe);
         if (now != old && now != exported) return "gp2.exe is exported in part";
         if (ModeOf(game.exe) != 0640) return "gp2.exe lost its mode";
-        for (const std::string& name : Entries(folder))
+        for (const std::string& name : TestDirectory::Entries(folder))
             if (name != "gp2.exe" && name != ".gp2.exe.saving") return "a file " + name + " is beside gp2.exe";
         return "";
     };
@@ -141,7 +134,7 @@ TEST_F(ExportKillTest, AKillAtAnyStepLeavesGp2ExeWhollyAsItWasOrWhollyExported)
     EXPECT_GT(kills, 20);
     // The run that went through replaced what the kills left.
     EXPECT_TRUE(FileHolds(game.exe, exported));
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"gp2.exe"});
+    EXPECT_EQ(TestDirectory::Entries(folder), std::set<std::string>{"gp2.exe"});
 }
 
 TEST_F(ExportKillTest, Gp2ExeThenItsFolderReachTheDiskBeforeTheExportSaysItIsDone)
@@ -219,7 +212,7 @@ TEST_F(ExportKillTest, AnExportStillGoesWholeWhereTheSystemRefusesAStepOfTheCopy
         struct stat after;
         ASSERT_EQ(::stat(game.exe.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
-        EXPECT_EQ(Entries(dir.Path("GP2")), std::set<std::string>{"gp2.exe"});
+        EXPECT_EQ(TestDirectory::Entries(dir.Path("GP2")), std::set<std::string>{"gp2.exe"});
     }
 }
 
@@ -240,7 +233,7 @@ TEST_F(ExportKillTest, AWriteThatFailsInTheCopyOfGp2ExeIsToldAsOneOfGp2ExeAndNot
     EXPECT_EQ(run.errorText.find(".saving"), std::string::npos) << run.errorText;
     EXPECT_EQ(run.errorText.find("restored"), std::string::npos) << run.errorText;
     EXPECT_TRUE(FileHolds(game.exe, old));
-    EXPECT_EQ(Entries(dir.Path("GP2")), std::set<std::string>{"gp2.exe"});
+    EXPECT_EQ(TestDirectory::Entries(dir.Path("GP2")), std::set<std::string>{"gp2.exe"});
 }
 
 TEST_F(ExportKillTest, AWriteThatFailsInPlaceSaysWhetherTheBytesWrittenBeforeWerePutBack)

@@ -3,6 +3,7 @@
 // directory and loaded with Qt's image reader.
 #include "fixtures/CockpitPicture.h"
 #include "fixtures/PcxWriter.h"
+#include "support/ProcessIo.h"
 #include "support/TestDirectory.h"
 
 #include "core/ProgramStart.h"
@@ -96,17 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ImportKindTest,
                                            KindCase{"Packed4", kPcxPacked4, 37, 23, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What this process and the children it has collected have read, in bytes.
-std::uint64_t BytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string field;
-    std::uint64_t value = 0;
-    while (io >> field >> value)
-        if (field == "rchar:") return value;
-    return 0;
-}
-
 class ImportTailTest : public ImportProgramTest, public ::testing::WithParamInterface<PcxFormat> {};
 
 // A game-sized picture followed by a 2 GiB tail (a sparse file, which takes
@@ -130,9 +120,9 @@ TEST_P(ImportTailTest, ReadsOnlyWhatThePictureNeedsWhateverTheFilesLength)
     std::ofstream(path, std::ios::binary | std::ios::app) << palette;
     NamePicture(path);
 
-    const std::uint64_t before = BytesRead();
+    const std::uint64_t before = BytesReadSoFar();
     const ProgramResult result = Convert();
-    const std::uint64_t read = BytesRead() - before;
+    const std::uint64_t read = BytesReadSoFar() - before;
 
     ASSERT_TRUE(result.Succeeded()) << result.errorText;
     EXPECT_TRUE(SamePicture(picture, Bitmap()));

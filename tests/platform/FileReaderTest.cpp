@@ -4,6 +4,7 @@
 #include "core/Limits.h"
 #include "support/ChildProcess.h"
 #include "support/KillAtEveryCall.h"
+#include "support/ProcessIo.h"
 #include "support/TestDirectory.h"
 
 #include <fcntl.h>
@@ -22,17 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The bytes this process has read so far.
-std::uint64_t BytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return 0;
-}
 
 // A reader run in the background under strace, with its trace written as it
 // goes, so that a test can act while the reader is held at a call.
@@ -153,11 +143,11 @@ TEST_F(FileReaderTest, AFileLargerThanAnySuchFileIsRefusedAndNotRead)
     const std::string path = dir.Path("Led.ini");
     TestDirectory::WriteFile(path, "[LED0]\r\nX=1\r\n");
     fs::resize_file(path, std::uintmax_t(2) << 30);
-    const std::uint64_t before = BytesRead();
+    const std::uint64_t before = BytesReadSoFar();
     std::string contents, reason;
     EXPECT_FALSE(ReadWholeFile(path, contents, &reason));
     EXPECT_EQ(reason, "it is larger than 16 MiB, more than any such file holds");
-    EXPECT_LT(BytesRead() - before, 1u << 20);
+    EXPECT_LT(BytesReadSoFar() - before, 1u << 20);
     // At the limit it is read.
     fs::resize_file(path, kReadFileSizeLimit);
     EXPECT_TRUE(ReadWholeFile(path, contents, &reason)) << reason;

@@ -3,6 +3,7 @@
 // the writer, run as a program of its own, with strace.
 #include "core/ProgramStart.h"
 #include "support/FileSnapshot.h"
+#include "support/SharedWrites.h"
 #include "support/TestDirectory.h"
 
 #include <filesystem>
@@ -15,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::set<std::string> Entries(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-    return names;
-}
 
 // Runs the writer with the fault injected: "call:error=EPERM" and the like.
 ProgramResult WriteWithFault(const std::string& fault, const std::string& path, const std::string& text)
@@ -62,12 +56,8 @@ TEST_F(FileWriterFaultTest, WhatAReplacementCannotKeepIsWrittenInPlaceWithAllThe
         EXPECT_TRUE(run.Succeeded()) << run.errorText;
         const FileSnapshot after = SnapshotOf(path);
         EXPECT_EQ(after.contents, "[Settings]\r\nGP2Path=/gp2/\r\n");
-        EXPECT_EQ(after.inode, before.inode);
-        EXPECT_EQ(after.owner, before.owner);
-        EXPECT_EQ(after.group, before.group);
-        EXPECT_EQ(after.mode, before.mode);
-        EXPECT_EQ(after.extended, before.extended);
-        EXPECT_EQ(Entries(dir.Path("GP2")), std::set<std::string>{"Ormlux.ini"});
+        EXPECT_EQ(LostAttributes(before, after, true), "");
+        EXPECT_EQ(TestDirectory::Entries(dir.Path("GP2")), std::set<std::string>{"Ormlux.ini"});
     }
     // A new file that cannot be given its mode is not made.
     const ProgramResult run = WriteWithFault("fchmod:error=EPERM", dir.Path("GP2/new.ini"), "x");
@@ -75,7 +65,7 @@ TEST_F(FileWriterFaultTest, WhatAReplacementCannotKeepIsWrittenInPlaceWithAllThe
     EXPECT_NE(run.errorText.find("Unable to write to " + dir.Path("GP2/new.ini") + ": cannot give it its mode"),
               std::string::npos)
         << run.errorText;
-    EXPECT_EQ(Entries(dir.Path("GP2")), std::set<std::string>{"Ormlux.ini"});
+    EXPECT_EQ(TestDirectory::Entries(dir.Path("GP2")), std::set<std::string>{"Ormlux.ini"});
 }
 
 TEST_F(FileWriterFaultTest, ALinkAtTheTemporaryNameThatWillNotGoIsNeverWrittenInto)
@@ -97,36 +87,15 @@ TEST_F(FileWriterFaultTest, WritersOnAFileSystemWithoutLocksNeverTakeEachOthersT
     const std::string path = dir.WinDir() + "/Lcd.ini";
     TestDirectory::WriteFile(path, "[LED0]\r\n");
     ::chmod(path.c_str(), 0640);
-    const auto text = [](int writer, int write) {
-        return "[W" + std::to_string(writer) + "]\r\nwrite=" + std::to_string(write) + "\r\n" + std::string(120000, ';');
-    };
-    constexpr int writers = 4, writes = 8;
-    std::vector<pid_t> children;
-    for (int w = 0; w < writers; ++w) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int failed = 0;
-            for (int i = 0; i < writes; ++i) {
-                const ProgramResult run = WriteWithFault("flock:error=ENOLCK", path, text(w, i));
-                if (!run.Succeeded() && run.errorText.find("at the same moment") == std::string::npos) ++failed;
-            }
-            ::_exit(failed);
-        }
-        children.push_back(child);
-    }
-    int failed = 0;
-    for (const pid_t child : children) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        failed += WIFEXITED(status) ? WEXITSTATUS(status) : writes;
-    }
-    EXPECT_EQ(failed, 0);
+    // The largest text that passes as one argument.
+    const SharedWrites writes{4, 8, 120000};
+    EXPECT_EQ(writes.Run([&](int writer, int write) {
+                  const ProgramResult run = WriteWithFault("flock:error=ENOLCK", path, writes.Text(writer, write));
+                  return run.Succeeded() || run.errorText.find("at the same moment") != std::string::npos;
+              }),
+              0);
     const FileSnapshot now = SnapshotOf(path);
-    bool whole = false;
-    for (int w = 0; w < writers; ++w)
-        for (int i = 0; i < writes; ++i) whole = whole || now.contents == text(w, i);
-    EXPECT_TRUE(whole) << now.contents.substr(0, 20);
+    EXPECT_TRUE(writes.HeldBy(now.contents, false)) << now.contents.substr(0, 20);
     EXPECT_EQ(now.mode, 0640u);
-    EXPECT_EQ(Entries(dir.WinDir()), std::set<std::string>{"Lcd.ini"});
+    EXPECT_EQ(TestDirectory::Entries(dir.WinDir()), std::set<std::string>{"Lcd.ini"});
 }

@@ -24,13 +24,6 @@ const std::string kLonger = kOld + "[PCX]\r\npicture=/games/gp2/Bitmaps/cpithi.p
 const std::vector<std::string> kCalls = {"openat", "unlinkat", "pwrite64", "fchown", "fchmod", "fsetxattr",
                                          "fremovexattr", "fsync", "ftruncate", "renameat"};
 
-std::set<std::string> Entries(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-    return names;
-}
-
 // The text, or the text followed by blanks only, which reads as the text.
 bool ReadsAs(const std::string& contents, const std::string& text)
 {
@@ -58,7 +51,7 @@ TEST_F(FileWriterKillTest, AKillAtAnyStepLeavesTheOldTextOrTheNewAndNoLeftoverOu
             struct stat st;
             if (::stat(path.c_str(), &st) != 0 || (st.st_mode & 07777) != 0640) return "the file lost its mode";
             WriteFileAtomically(path, text);
-            if (Entries(folder) != std::set<std::string>{"Ormlux.ini"}) return "a leftover outlived the next write";
+            if (TestDirectory::Entries(folder) != std::set<std::string>{"Ormlux.ini"}) return "a leftover outlived the next write";
             return "";
         };
         int kills = 0;
@@ -89,7 +82,7 @@ TEST_F(FileWriterKillTest, AKillAtAnyStepOfAWriteInPlaceLeavesAFileThatReadsAsTh
         run.check = [&](const std::string&) -> std::string {
             const std::string now = TestDirectory::ReadFile(path);
             if (!ReadsAs(now, kOld) && !ReadsAs(now, text)) return "the file reads as neither text: " + now;
-            if (Entries(folder) != std::set<std::string>{"Lcd.ini"}) return "a file was left beside it";
+            if (TestDirectory::Entries(folder) != std::set<std::string>{"Lcd.ini"}) return "a file was left beside it";
             return "";
         };
         int kills = 0;

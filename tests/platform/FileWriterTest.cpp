@@ -3,7 +3,9 @@
 #include "core/FileWriter.h"
 #include "core/TemporaryFile.h"
 #include "support/FailureOf.h"
+#include "support/SharedWrites.h"
 #include "support/TestDirectory.h"
+#include "support/Umask.h"
 #include "support/Unprivileged.h"
 
 #include <csignal>
@@ -25,28 +27,11 @@ namespace fs = std::filesystem;
 
 class FileWriterTest : public DirectoryTest {
 protected:
-    // The names in a folder.
-    static std::set<std::string> Entries(const std::string& folder)
-    {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-        return names;
-    }
     static mode_t ModeOf(const std::string& path)
     {
         struct stat st;
         return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
     }
-};
-
-// Sets the umask for the life of the object.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
-
-private:
-    mode_t old_;
 };
 
 } // namespace
@@ -64,8 +49,8 @@ TEST_F(FileWriterTest, WritesThroughSymbolicLinksAndKeepsThem)
     for (const char* link : {"a.ini", "b.ini", "c.ini"}) EXPECT_TRUE(fs::is_symlink(dir.Path(link))) << link;
     EXPECT_EQ(TestDirectory::ReadFile(dir.Path("data/target.ini")), "through two links");
     EXPECT_EQ(TestDirectory::ReadFile(dir.Path("data/new.ini")), "through a dangling link");
-    EXPECT_EQ(Entries(dir.Path("data")), (std::set<std::string>{"target.ini", "new.ini"}));
-    EXPECT_EQ(Entries(dir.Root()), (std::set<std::string>{"a.ini", "b.ini", "c.ini", "data", "windows"}));
+    EXPECT_EQ(TestDirectory::Entries(dir.Path("data")), (std::set<std::string>{"target.ini", "new.ini"}));
+    EXPECT_EQ(TestDirectory::Entries(dir.Root()), (std::set<std::string>{"a.ini", "b.ini", "c.ini", "data", "windows"}));
 }
 
 TEST_F(FileWriterTest, NamesUpToTheFolderLimitAreWritten)
@@ -80,7 +65,7 @@ TEST_F(FileWriterTest, NamesUpToTheFolderLimitAreWritten)
         WriteFileAtomically(path, "one");
         WriteFileAtomically(path, "two");
         EXPECT_EQ(TestDirectory::ReadFile(path), "two");
-        EXPECT_EQ(Entries(dir.Path("long")), (std::set<std::string>{name}));
+        EXPECT_EQ(TestDirectory::Entries(dir.Path("long")), (std::set<std::string>{name}));
         fs::remove(path);
     }
     // The temporary names stay within the limit, tell their files apart and
@@ -105,19 +90,19 @@ TEST_F(FileWriterTest, AWriterKilledBeforeItsRenameLeavesNothingThatOutlivesTheN
     // Kill it as soon as its temporary file is there.
     bool seen = false;
     for (int status; !seen && ::waitpid(writer, &status, WNOHANG) == 0;)
-        if (Entries(dir.Path("work")).size() > 1) {
+        if (TestDirectory::Entries(dir.Path("work")).size() > 1) {
             ::kill(writer, SIGKILL);
             seen = true;
         }
     int status = 0;
     ::waitpid(writer, &status, 0);
     if (!seen) GTEST_SKIP() << "the writer finished before it could be caught";
-    EXPECT_GT(Entries(dir.Path("work")).size(), 1u);
+    EXPECT_GT(TestDirectory::Entries(dir.Path("work")).size(), 1u);
     EXPECT_EQ(TestDirectory::ReadFile(path), "the old picture");
 
     WriteFileAtomically(path, "the new picture");
     EXPECT_EQ(TestDirectory::ReadFile(path), "the new picture");
-    EXPECT_EQ(Entries(dir.Path("work")), (std::set<std::string>{"tmp.bmp"}));
+    EXPECT_EQ(TestDirectory::Entries(dir.Path("work")), (std::set<std::string>{"tmp.bmp"}));
 }
 
 TEST_F(FileWriterTest, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsModeAndOwners)
@@ -160,7 +145,7 @@ TEST_F(FileWriterTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
         if (TestDirectory::ReadFile(path) != longer) return "the longer text was not written";
         WriteFileAtomically(path, "[Settings]\r\n");
         if (TestDirectory::ReadFile(path) != "[Settings]\r\n") return "the shorter text was not cut to its length";
-        if (Entries(folder) != std::set<std::string>{"Ormlux.ini"}) return "a file was left beside it";
+        if (TestDirectory::Entries(folder) != std::set<std::string>{"Ormlux.ini"}) return "a file was left beside it";
         // A write that fails half way puts the old text back.
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit small{20, 20};
@@ -200,7 +185,7 @@ TEST_F(FileWriterTest, AReadOnlyFileIsRefusedForEveryUser)
     ::chmod(path.c_str(), 0444);
     EXPECT_THROW(WriteFileAtomically(path, "new"), EInOutError);
     EXPECT_EQ(TestDirectory::ReadFile(path), "old");
-    EXPECT_EQ(Entries(dir.Root()), (std::set<std::string>{"project.kvz", "windows"}));
+    EXPECT_EQ(TestDirectory::Entries(dir.Root()), (std::set<std::string>{"project.kvz", "windows"}));
 }
 
 TEST_F(FileWriterTest, AFileInAMissingFolderIsRefusedAndNothingIsMade)
@@ -212,7 +197,7 @@ TEST_F(FileWriterTest, AFileInAMissingFolderIsRefusedAndNothingIsMade)
     } catch (const EInOutError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Unable to write to " + path, 0), 0u) << e.what();
     }
-    EXPECT_EQ(Entries(dir.Root()), (std::set<std::string>{"windows"}));
+    EXPECT_EQ(TestDirectory::Entries(dir.Root()), (std::set<std::string>{"windows"}));
 }
 
 TEST_F(FileWriterTest, WhatStandsAtTheTemporaryNameIsRemovedAndNeverWrittenInto)
@@ -244,7 +229,7 @@ TEST_F(FileWriterTest, WhatStandsAtTheTemporaryNameIsRemovedAndNeverWrittenInto)
         EXPECT_EQ(fs::hard_link_count(game), 1u);
         std::set<std::string> expected{"Led.ini"};
         if (!c.removable) expected.insert(".Led.ini.saving");
-        EXPECT_EQ(Entries(folder), expected);
+        EXPECT_EQ(TestDirectory::Entries(folder), expected);
         fs::remove_all(temporary);
         fs::remove(path);
     }
@@ -282,49 +267,21 @@ TEST_F(FileWriterTest, InAFolderEveryUserWritesAnotherUsersFileAtTheTemporaryNam
               }),
               "");
     EXPECT_EQ(TestDirectory::ReadFile(shared + "/.notes.ini.saving"), "planted");
-    EXPECT_EQ(Entries(shared), (std::set<std::string>{"project.kvz", "notes.ini", ".notes.ini.saving"}));
+    EXPECT_EQ(TestDirectory::Entries(shared), (std::set<std::string>{"project.kvz", "notes.ini", ".notes.ini.saving"}));
 }
 
 TEST_F(FileWriterTest, WritersOfOneFileTakeTurnsAndEveryOneSucceeds)
 {
     const std::string path = dir.WinDir() + "/Lcd.ini";
-    const auto text = [](int writer, int write) {
-        return "[W" + std::to_string(writer) + "]\r\nwrite=" + std::to_string(write) + "\r\n" + std::string(65536, ';');
-    };
-    struct Case {
-        int writers, writes;
-    } cases[] = {{16, 3}, {2, 40}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.writers);
-        std::vector<pid_t> children;
-        for (int w = 0; w < c.writers; ++w) {
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int failed = 0;
-                for (int i = 0; i < c.writes; ++i) {
-                    try {
-                        WriteFileAtomically(path, text(w, i));
-                    } catch (const EInOutError&) {
-                        ++failed;
-                    }
-                }
-                ::_exit(failed);
-            }
-            children.push_back(child);
-        }
-        int failed = 0;
-        for (const pid_t child : children) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            failed += WIFEXITED(status) ? WEXITSTATUS(status) : c.writes;
-        }
-        EXPECT_EQ(failed, 0);
-        bool whole = false;
+    for (const SharedWrites writes : {SharedWrites{16, 3, 65536}, SharedWrites{2, 40, 65536}}) {
+        SCOPED_TRACE(writes.writers);
+        EXPECT_EQ(writes.Run([&](int writer, int write) {
+                      return FailureOf([&] { WriteFileAtomically(path, writes.Text(writer, write)); }) == "<nothing raised>";
+                  }),
+                  0);
         const std::string now = TestDirectory::ReadFile(path);
-        for (int w = 0; w < c.writers; ++w) whole = whole || now == text(w, c.writes - 1);
-        EXPECT_TRUE(whole) << now.substr(0, 20);
-        EXPECT_EQ(Entries(dir.WinDir()), (std::set<std::string>{"Lcd.ini"}));
+        EXPECT_TRUE(writes.HeldBy(now, true)) << now.substr(0, 20);
+        EXPECT_EQ(TestDirectory::Entries(dir.WinDir()), (std::set<std::string>{"Lcd.ini"}));
     }
 }
 
@@ -406,14 +363,14 @@ TEST_F(FileWriterTest, AFileIsChangedThroughACopyThatTakesItsPlaceWithItsModeAnd
         EXPECT_EQ(st.st_uid, 4242u);
         EXPECT_EQ(st.st_gid, 4343u);
     }
-    EXPECT_EQ(Entries(dir.Path("GP2")), (std::set<std::string>{"gp2.exe"}));
+    EXPECT_EQ(TestDirectory::Entries(dir.Path("GP2")), (std::set<std::string>{"gp2.exe"}));
 
     // A change that fails leaves the file as it was, and its failure reaches
     // the caller as it was raised.
     EXPECT_THROW(ChangeThroughCopy(path, [](const std::string&) { throw EConvertError("'x' is not a valid integer value"); }),
                  EConvertError);
     EXPECT_EQ(TestDirectory::ReadFile(path), patched);
-    EXPECT_EQ(Entries(dir.Path("GP2")), (std::set<std::string>{"gp2.exe"}));
+    EXPECT_EQ(TestDirectory::Entries(dir.Path("GP2")), (std::set<std::string>{"gp2.exe"}));
 
     // What is no regular file is refused.
     ASSERT_EQ(::mkfifo(dir.Path("GP2/pipe.exe").c_str(), 0666), 0);
@@ -432,7 +389,7 @@ TEST_F(FileWriterTest, AFileWhoseFolderTakesNoNewFileIsLeftToBeChangedInPlace)
         if (ChangeThroughCopy(path, [&](const std::string&) { changed = true; })) return "changed through a copy";
         if (changed) return "the change ran";
         if (TestDirectory::ReadFile(path) != "the game") return "the file changed";
-        if (Entries(folder) != std::set<std::string>{"gp2.exe"}) return "a file was left beside it";
+        if (TestDirectory::Entries(folder) != std::set<std::string>{"gp2.exe"}) return "a file was left beside it";
         return "";
     });
     EXPECT_EQ(result, "");

@@ -6,7 +6,9 @@
 #include "core/FileWriter.h"
 #include "support/FailureOf.h"
 #include "support/FileSnapshot.h"
+#include "support/SharedWrites.h"
 #include "support/TestDirectory.h"
+#include "support/Umask.h"
 #include "support/Unprivileged.h"
 
 #include <fcntl.h>
@@ -25,13 +27,6 @@ constexpr std::uint16_t UserObj = 0x01, User = 0x02, GroupObj = 0x04, Mask = 0x1
 constexpr const char* kAccessAcl = "system.posix_acl_access";
 constexpr const char* kDefaultAcl = "system.posix_acl_default";
 
-std::set<std::string> Entries(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-    return names;
-}
-
 uid_t IdOf(const char* user, uid_t otherwise)
 {
     const passwd* p = ::getpwnam(user);
@@ -39,16 +34,6 @@ uid_t IdOf(const char* user, uid_t otherwise)
 }
 
 const uid_t kNobody = IdOf("nobody", 65534);
-
-// Sets the umask for the life of the object.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
-
-private:
-    mode_t old_;
-};
 
 class SharedFolderTest : public DirectoryTest {
 protected:
@@ -63,39 +48,17 @@ protected:
 };
 
 // What writers that share a file and get no turn did: "" when every write
-// succeeded or said that another took its place, and the file holds one
-// writer's whole text with its mode.
-std::string WriteTogether(const std::string& path, int writers, int writes, mode_t mode)
+// succeeded or said that another took its place at the same moment, and the
+// file holds one writer's whole text with its mode.
+std::string WriteTogether(const std::string& path, const SharedWrites& writes, mode_t mode)
 {
-    const auto text = [](int writer, int write) {
-        return "[W" + std::to_string(writer) + "]\r\nwrite=" + std::to_string(write) + "\r\n" + std::string(65536, ';');
-    };
-    std::vector<pid_t> children;
-    for (int w = 0; w < writers; ++w) {
-        const pid_t child = ::fork();
-        if (child < 0) return "fork failed";
-        if (child == 0) {
-            int failed = 0;
-            for (int i = 0; i < writes; ++i) {
-                const std::string failure = FailureOf([&] { WriteFileAtomically(path, text(w, i)); });
-                if (failure != "<nothing raised>" && failure.find("at the same moment") == std::string::npos) ++failed;
-            }
-            ::_exit(failed);
-        }
-        children.push_back(child);
-    }
-    int failed = 0;
-    for (const pid_t child : children) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        failed += WIFEXITED(status) ? WEXITSTATUS(status) : writes;
-    }
+    const int failed = writes.Run([&](int writer, int write) {
+        const std::string failure = FailureOf([&] { WriteFileAtomically(path, writes.Text(writer, write)); });
+        return failure == "<nothing raised>" || failure.find("at the same moment") != std::string::npos;
+    });
     if (failed) return std::to_string(failed) + " writes failed";
     const FileSnapshot now = SnapshotOf(path);
-    bool whole = false;
-    for (int w = 0; w < writers; ++w)
-        for (int i = 0; i < writes; ++i) whole = whole || now.contents == text(w, i);
-    if (!whole) return "the file holds no writer's whole text: " + now.contents.substr(0, 20);
+    if (!writes.HeldBy(now.contents, false)) return "the file holds no writer's whole text: " + now.contents.substr(0, 20);
     if (now.mode != mode) return "the file lost its mode";
     return "";
 }
@@ -112,10 +75,10 @@ TEST_F(SharedFolderTest, WritersThatGetNoTurnNeverTakeEachOthersTemporaryFiles)
     ::chmod(path.c_str(), 0640);
     const std::string result = RunUnprivileged(dir, [&]() -> std::string {
         ::chmod(folder.c_str(), 0333);
-        const std::string wrong = WriteTogether(path, 4, 25, 0640);
+        const std::string wrong = WriteTogether(path, {4, 25, 65536}, 0640);
         ::chmod(folder.c_str(), 0755);
         if (!wrong.empty()) return wrong;
-        return Entries(folder) == std::set<std::string>{"Ormlux.ini"} ? "" : "a temporary file was left";
+        return TestDirectory::Entries(folder) == std::set<std::string>{"Ormlux.ini"} ? "" : "a temporary file was left";
     });
     EXPECT_EQ(result, "");
 }
@@ -145,11 +108,8 @@ TEST_F(SharedFolderTest, ASavedFileKeepsItsOwnerGroupModeAclAndAttributes)
         const FileSnapshot after = SnapshotOf(path);
         EXPECT_NE(after.inode, before.inode) << "not replaced";
         EXPECT_EQ(after.contents, "the new text");
-        EXPECT_EQ(after.owner, before.owner);
-        EXPECT_EQ(after.group, before.group);
-        EXPECT_EQ(after.mode, 0640u);
-        EXPECT_EQ(after.extended, before.extended);
-        EXPECT_EQ(Entries(dir.Path("GP2")), std::set<std::string>{"gp2.exe"});
+        EXPECT_EQ(LostAttributes(before, after, false), "");
+        EXPECT_EQ(TestDirectory::Entries(dir.Path("GP2")), std::set<std::string>{"gp2.exe"});
     }
 }
 
@@ -174,12 +134,8 @@ TEST_F(SharedFolderTest, AnotherUsersFileIsWrittenInPlaceWithAllItHad)
               "");
     const FileSnapshot after = SnapshotOf(path);
     EXPECT_EQ(after.contents, "nobody's text");
-    EXPECT_EQ(after.inode, before.inode);
-    EXPECT_EQ(after.owner, before.owner);
-    EXPECT_EQ(after.group, before.group);
-    EXPECT_EQ(after.mode, before.mode);
-    EXPECT_EQ(after.extended, before.extended);
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"gp2.exe"});
+    EXPECT_EQ(LostAttributes(before, after, true), "");
+    EXPECT_EQ(TestDirectory::Entries(folder), std::set<std::string>{"gp2.exe"});
 }
 
 TEST_F(SharedFolderTest, AFileWithOtherNamesIsWrittenInPlace)

@@ -28,6 +28,21 @@ FileSnapshot SnapshotOf(const std::string& path)
     return s;
 }
 
+std::string LostAttributes(const FileSnapshot& before, const FileSnapshot& after, bool sameFile)
+{
+    std::string lost;
+    const auto check = [&](bool kept, const char* what) {
+        if (!kept) lost += (lost.empty() ? "" : ", ") + std::string(what);
+    };
+    check(after.exists, "the file");
+    check(!sameFile || after.inode == before.inode, "inode");
+    check(after.owner == before.owner, "owner");
+    check(after.group == before.group, "group");
+    check(after.mode == before.mode, "mode");
+    check(after.extended == before.extended, "extended attributes");
+    return lost;
+}
+
 std::string AclText(std::initializer_list<AclEntry> entries)
 {
     std::string text;

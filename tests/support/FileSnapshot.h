@@ -20,6 +20,12 @@ struct FileSnapshot {
 
 FileSnapshot SnapshotOf(const std::string& path);
 
+// What a write lost of what the file had: the names of what differs between
+// the two ("owner", "mode", "extended attributes" ..., and "inode" where the
+// file should have stayed the same file), one after the other; "" when
+// nothing did.
+std::string LostAttributes(const FileSnapshot& before, const FileSnapshot& after, bool sameFile);
+
 // An entry of an ACL: a tag (ACL_USER_OBJ 0x01, ACL_USER 0x02,
 // ACL_GROUP_OBJ 0x04, ACL_GROUP 0x08, ACL_MASK 0x10, ACL_OTHER 0x20), the
 // permissions (4 read, 2 write, 1 execute) and, for users and groups, an id.

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 class TestDirectory {
@@ -25,6 +26,8 @@ public:
 
     static void WriteFile(const std::string& path, const std::string& contents);
     static std::string ReadFile(const std::string& path);
+    // The names in a folder.
+    static std::set<std::string> Entries(const std::string& folder);
 
 private:
     std::string root_;
