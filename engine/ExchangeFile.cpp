@@ -1,24 +1,10 @@
 #include "ExchangeFile.h"
 
 #include "core/Exceptions.h"
-#include "core/FilePaths.h"
-#include "core/FileReader.h"
 #include "core/IniFile.h"
 #include "core/StrUtils.h"
 
 namespace brastel {
-
-namespace {
-
-// A missing exchange file reads as all defaults; one that is there but
-// cannot be read (a folder, no read access) must not pass for missing.
-void CheckReadable(const char* fileName)
-{
-    const InputFile file(ResolvePath(fileName, true));
-    if (!file.IsOpen() && !file.Missing()) throw EInOutError(std::string("Cannot read ") + fileName + ": " + file.Reason());
-}
-
-} // namespace
 
 void WriteExchangeValues(const char* fileName, const std::vector<ValueField>& fields,
                          const std::vector<unsigned>& values)
@@ -31,8 +17,10 @@ void WriteExchangeValues(const char* fileName, const std::vector<ValueField>& fi
 std::vector<int> ReadExchangeValues(const char* fileName, const std::vector<ValueField>& fields)
 {
     TMemIniFile ini(fileName);
-    // A file that cannot be read looks empty: only then is it worth asking.
-    if (!fields.empty() && !ini.SectionExists(fields.front().section)) CheckReadable(fileName);
+    // A missing exchange file reads as all defaults; one that is there but
+    // could not be read, or not made sense of, reads as empty too and must
+    // not pass for missing.
+    if (!ini.Readable()) throw EInOutError(CannotReadMessage(fileName, ini.UnreadableReason()));
     std::vector<int> values;
     values.reserve(fields.size());
     for (const ValueField& field : fields) values.push_back(StrToInt(ini.ReadString(field.section, field.key, "0")));

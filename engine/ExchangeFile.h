@@ -15,7 +15,9 @@ void WriteExchangeValues(const char* fileName, const std::vector<ValueField>& fi
 
 // Reads the value of each field (a missing one reads as "0") and turns it
 // into an integer, in field order; the first text that is no integer raises
-// EConvertError; a file that is there but cannot be read raises EInOutError.
+// EConvertError; a file that is there but cannot be read, or holds a text
+// the reader cannot make sense of, raises EInOutError "Cannot read <name>:
+// <reason>".
 std::vector<int> ReadExchangeValues(const char* fileName, const std::vector<ValueField>& fields);
 
 } // namespace brastel

@@ -3,22 +3,27 @@
 // functions promise. After the writes, each written key reads back its value
 // (trimmed, one pair of quotes removed) in its section, every other value
 // that was readable before reads as before, and every line that is not the
-// line of a written key is still there, in its order. A write that would
-// break a line is refused and changes nothing.
+// line of a written key is still there, in its order, with its end. The file
+// keeps its form (single bytes, UTF-8 after its mark, UTF-16), and a text
+// without writes is written back byte for byte. A write that would break a
+// line is refused and changes nothing.
 //
-// The input is the text, a NUL, then the writes. Each write is a control
+// The input is the text (one that begins with a UTF-16 byte order mark
+// stands for a file in UTF-16, see FileBytes), a NUL, then the writes. Each write is a control
 // byte, then its section, key and value. Bits 0-1 of the control byte say
 // where the section comes from (1: the name of an existing section, picked
 // by the next byte; 2: the same, in other letter case and between blanks;
 // 0 and 3: the text up to the next \x01); bits 2-3 do the same for the key,
 // among the keys of that section. The value is the text up to the next \x01.
 #include "FuzzFolder.h"
+#include "ReferenceText.h"
 
 #include "core/Exceptions.h"
 #include "core/FilePaths.h"
 #include "core/FileReader.h"
 #include "core/IniDocument.h"
 #include "core/IniFile.h"
+#include "core/Windows1252.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -39,9 +44,6 @@ namespace {
     std::fprintf(stderr, "fuzz_ini: %s [%.*s]\n", what, static_cast<int>(detail.size()), detail.data());
     std::abort();
 }
-
-// The UTF-8 byte order mark, as some editors begin a file.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -71,8 +73,8 @@ std::string_view AsRead(std::string_view value)
 }
 
 // The text as the profile functions see it, worked out line by line from
-// their rules alone: a UTF-8 byte order mark at the start is no part of the
-// first line; lines end at LF (a CR before it belongs to the line end); a line whose first character after blanks is "[" starts a section
+// their rules alone: the file's form and its lines as reference::Text gives
+// them; a line whose first character after blanks is "[" starts a section
 // named by what follows up to "]" (or the line's end), trimmed; a line with
 // "=" is a key, named by what stands before the first "=", trimmed. Names
 // match without regard to case and the first occurrence wins: the first
@@ -82,30 +84,24 @@ public:
     enum class Kind { Other, Header, Key };
     struct Line {
         std::string_view text;
+        std::string_view end;
         Kind kind = Kind::Other;
         std::string_view name; // section or key, trimmed
         std::string_view value;
         int header = -1; // the line of the section's header, -1 before the first
     };
 
-    explicit ProfileView(std::string_view text)
+    explicit ProfileView(std::string_view bytes) : file_(bytes)
     {
-        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-        std::size_t pos = 0;
-        while (pos < text.size()) {
-            const std::size_t lf = text.find('\n', pos);
-            std::string_view raw = text.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
-            pos = lf == std::string_view::npos ? text.size() : lf + 1;
-            if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-            Add(raw);
-        }
+        for (const reference::Text::Line& l : file_.lines) Add(l.text, l.end);
     }
 
+    const reference::Text& File() const { return file_; }
     const std::vector<Line>& Lines() const { return lines_; }
 
     int SectionLine(std::string_view section) const
     {
-        const auto it = sections_.find(Folded(Trimmed(section)));
+        const auto it = sections_.find(Folded(Trimmed(file_.InFile(section))));
         return it == sections_.end() ? -1 : it->second;
     }
     int KeyLine(std::string_view section, std::string_view key) const
@@ -113,7 +109,7 @@ public:
         const int header = SectionLine(section);
         if (header < 0) return -1;
         const auto& keys = keys_.at(header);
-        const auto it = keys.find(Folded(Trimmed(key)));
+        const auto it = keys.find(Folded(Trimmed(file_.InFile(key))));
         return it == keys.end() ? -1 : it->second;
     }
     std::optional<std::string_view> Value(std::string_view section, std::string_view key) const
@@ -140,10 +136,11 @@ public:
     }
 
 private:
-    void Add(std::string_view raw)
+    void Add(std::string_view raw, std::string_view end)
     {
         Line line;
         line.text = raw;
+        line.end = end;
         line.header = current_;
         const std::size_t lead = raw.find_first_not_of(" \t");
         const int at = static_cast<int>(lines_.size());
@@ -172,6 +169,7 @@ private:
         lines_.push_back(line);
     }
 
+    const reference::Text file_;
     std::vector<Line> lines_;
     std::unordered_map<std::string, int> sections_;
     std::unordered_map<int, std::unordered_map<std::string, int>> keys_;
@@ -205,13 +203,32 @@ void CheckReading(const IniDocument& doc, const ProfileView& view)
     }
 }
 
-// Every line written ends CRLF.
-void CheckLineEnds(std::string_view text)
+// Whether a line that ended in `was` may end in `now` once written: as it
+// did, or, where it had no end (the last line), with the file's end once a
+// line follows it.
+bool KeepsItsEnd(std::string_view was, std::string_view now, std::string_view newline)
 {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (!text.empty() && (text.size() < 2 || text.substr(text.size() - 2) != "\r\n")) Fail("the text ends without CRLF");
-    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1))
-        if (lf == 0 || text[lf - 1] != '\r') Fail("a line ends without CRLF");
+    return now == was || (was.empty() && now == newline);
+}
+
+// The file the input's text stands for. A text that begins with a UTF-16
+// byte order mark stands for a file in UTF-16: each character after the mark
+// (UTF-8, the three bytes of a surrogate, or a Windows-1252 byte) as its
+// units, in that byte order, then the last byte again when their number is
+// odd, so that every such file but one holding U+0000 can be reached.
+std::string FileBytes(std::string_view text)
+{
+    const bool le = text.starts_with("\xFF\xFE"), be = text.starts_with("\xFE\xFF");
+    if (!le && !be) return std::string(text);
+    const std::string_view rest = text.substr(2);
+    std::string bytes(text.substr(0, 2));
+    for (const std::uint16_t unit : reference::ToUnits(rest)) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        bytes += le ? low : high;
+        bytes += le ? high : low;
+    }
+    if (rest.size() % 2 != 0) bytes += rest.back();
+    return bytes;
 }
 
 struct Write {
@@ -285,11 +302,11 @@ void PutFile(const std::string& name, const std::string& text)
     if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) Fail("cannot write", name);
 }
 
-using Name = std::pair<std::string, std::string>; // folded, trimmed section and key
+using Name = std::pair<std::string, std::string>; // folded, trimmed section and key, as the file holds them
 
-Name NameOf(std::string_view section, std::string_view key)
+Name NameOf(const reference::Text& file, std::string_view section, std::string_view key)
 {
-    return {Folded(Trimmed(section)), Folded(Trimmed(key))};
+    return {Folded(Trimmed(file.InFile(section))), Folded(Trimmed(file.InFile(key)))};
 }
 
 } // namespace
@@ -303,7 +320,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t nul = input.find('\0');
-    const std::string text(input.substr(0, nul));
+    const std::string text = FileBytes(input.substr(0, nul));
     const std::size_t opsAt = nul == std::string_view::npos ? size : nul + 1;
 
     const ProfileView before(text);
@@ -338,7 +355,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (storable) {
             doc.Write(w.section, w.key, w.value);
-            written[NameOf(w.section, w.key)] = w.value;
+            written[NameOf(before.File(), w.section, w.key)] = w.value;
             writes.push_back(w);
             liveText = doc.Text();
         }
@@ -346,11 +363,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string after = doc.Text();
-    if (after.starts_with(kByteOrderMark) != text.starts_with(kByteOrderMark))
-        Fail("the byte order mark was not kept as it stood");
+    if (writes.empty() && after != text) Fail("a text without writes is written differently");
     const ProfileView now(after);
+    const reference::Text& file = before.File();
+    if (now.File().mark != file.mark) Fail("the byte order mark was not kept as it stood");
+    if (file.utf16 && text.size() % 2 != 0 && (after.size() % 2 == 0 || after.back() != text.back()))
+        Fail("the odd last byte was not kept");
     CheckReading(doc, now);
-    CheckLineEnds(after);
     {
         const IniDocument reread(after);
         if (reread.Text() != after) Fail("the text read back is written differently");
@@ -361,17 +380,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each written name reads its last value, in every reader.
     for (const Write& w : writes) {
-        const std::string& value = written.at(NameOf(w.section, w.key));
+        const std::string value = file.InFile(written.at(NameOf(file, w.section, w.key)));
         const std::string_view expected = AsRead(value);
         if (now.Value(w.section, w.key) != expected) Fail("a written value does not read back", w.key);
         if (doc.Find(w.section, w.key) != expected) Fail("the document loses a written value", w.key);
-        if (mem.ReadString(w.section, w.key, "\x01") != expected.substr(0, 2047))
+        if (mem.ReadString(w.section, w.key, "\x01") != Utf8CharacterPrefix(expected, kProfileValueLimit))
             Fail("TMemIniFile loses a written value", w.key);
     }
     // Every other value reads as before.
     for (const std::string& section : before.Sections())
         for (const std::string& key : before.Keys(section))
-            if (!written.count(NameOf(section, key)) && now.Value(section, key) != before.Value(section, key))
+            if (!written.count(NameOf(file, section, key)) && now.Value(section, key) != before.Value(section, key))
                 Fail("a value that was not written changed", key);
 
     // The lines of the written keys, and the headers of new sections, are
@@ -383,32 +402,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (before.SectionLine(name.first) < 0) ownedAfter.insert(now.SectionLine(name.first));
     }
     auto kept = [](const ProfileView& view, const std::set<int>& owned, std::vector<int>& rank) {
-        std::vector<std::string_view> lines;
+        std::vector<const ProfileView::Line*> lines;
         for (std::size_t i = 0; i < view.Lines().size(); ++i) {
             rank.push_back(static_cast<int>(lines.size()));
-            if (!owned.count(static_cast<int>(i))) lines.push_back(view.Lines()[i].text);
+            if (!owned.count(static_cast<int>(i))) lines.push_back(&view.Lines()[i]);
         }
         return lines;
     };
     std::vector<int> rankBefore, rankAfter;
     const auto keptBefore = kept(before, ownedBefore, rankBefore);
-    if (keptBefore != kept(now, ownedAfter, rankAfter)) Fail("a line that was not written changed, went or moved");
+    const auto keptAfter = kept(now, ownedAfter, rankAfter);
+    if (keptBefore.size() != keptAfter.size()) Fail("a line that was not written went or came");
+    for (std::size_t i = 0; i < keptBefore.size(); ++i) {
+        if (keptBefore[i]->text != keptAfter[i]->text) Fail("a line that was not written changed or moved");
+        if (!KeepsItsEnd(keptBefore[i]->end, keptAfter[i]->end, file.newline))
+            Fail("a line that was not written has another end", keptBefore[i]->text);
+    }
+    // A replaced key keeps its place and its line's end; a new key, and the
+    // header of a new section, end as the file's lines do.
     for (const auto& [name, value] : written) {
         const int line = now.KeyLine(name.first, name.second);
+        const std::string_view end = now.Lines()[static_cast<std::size_t>(line)].end;
         if (const int old = before.KeyLine(name.first, name.second); old >= 0) {
-            // Replaced where it stood.
             if (rankAfter[static_cast<std::size_t>(line)] != rankBefore[static_cast<std::size_t>(old)])
                 Fail("a replaced key moved", name.second);
-        } else if (before.SectionLine(name.first) >= 0) {
+            if (!KeepsItsEnd(before.Lines()[static_cast<std::size_t>(old)].end, end, file.newline))
+                Fail("a replaced key has another end", name.second);
+            continue;
+        }
+        // A lone CR before an empty line that ends in LF would join it.
+        const bool beforeEmptyLf = static_cast<std::size_t>(line) + 1 < now.Lines().size() &&
+                                   now.Lines()[static_cast<std::size_t>(line) + 1].text.empty() &&
+                                   now.Lines()[static_cast<std::size_t>(line) + 1].end == "\n";
+        if (end != file.newline && !(file.newline == "\r" && end == "\r\n" && beforeEmptyLf))
+            Fail("a new key does not end as the file's lines do", name.second);
+        if (before.SectionLine(name.first) >= 0) {
             // Appended after every key its section held.
             for (std::size_t i = static_cast<std::size_t>(line) + 1;
                  i < now.Lines().size() && now.Lines()[i].kind != ProfileView::Kind::Header; ++i)
                 if (now.Lines()[i].kind == ProfileView::Kind::Key && !ownedAfter.count(static_cast<int>(i)))
                     Fail("a new key stands before an old key of its section", name.second);
-        } else if (rankAfter[static_cast<std::size_t>(now.SectionLine(name.first))] !=
-                   static_cast<int>(keptBefore.size())) {
-            Fail("a new section is not at the end", name.first);
+            continue;
         }
+        const std::size_t header = static_cast<std::size_t>(now.SectionLine(name.first));
+        if (rankAfter[header] != static_cast<int>(keptBefore.size())) Fail("a new section is not at the end", name.first);
+        if (now.Lines()[header].end != file.newline) Fail("a new section does not end as the file's lines do", name.first);
     }
 
     // TMemIniFile writes nothing before UpdateFile, then the whole document.

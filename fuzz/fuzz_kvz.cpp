@@ -1,10 +1,11 @@
 // Any text read as a project file: reading never fails but for the marker
 // values, and a project read from it, written back into it, reads back
 // exactly, however long its values, and keeps every line of the text as it
-// stood, in its order: a value that reads as it is written is not written
-// again.
+// stood, in its order, in the file's form: a value that reads as it is
+// written is not written again.
 #include "model/KvzFile.h"
 
+#include "ReferenceText.h"
 #include "core/Exceptions.h"
 
 #include <cstdint>
@@ -15,29 +16,14 @@
 
 namespace {
 
-// The lines of a text, each without its line end, after a byte order mark.
-std::vector<std::string_view> Lines(std::string_view text)
-{
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    }
-    return lines;
-}
-
 // Whether every line of before stands in after, in the same order.
 bool KeepsEveryLine(std::string_view before, std::string_view after)
 {
-    const std::vector<std::string_view> old = Lines(before), now = Lines(after);
+    const reference::Text old(before), now(after);
     std::size_t at = 0;
-    for (const std::string_view line : now)
-        if (at < old.size() && line == old[at]) ++at;
-    return at == old.size();
+    for (const reference::Text::Line& line : now.lines)
+        if (at < old.lines.size() && line.text == old.lines[at].text) ++at;
+    return at == old.lines.size() && now.mark == old.mark;
 }
 
 } // namespace

@@ -68,19 +68,15 @@ std::string EncodedValue(const std::string& text)
 }
 
 // The bytes that read back as text: encoded as EncodedValue does, or in
-// UTF-8 in a file with a UTF-8 byte order mark; marked when longer than the
-// profile functions see, and enclosed in one more pair of quotes when the
-// reader would otherwise trim it or take a pair of quotes away.
-std::string StoredValue(std::string_view text, bool utf8File)
+// UTF-8 in a file whose byte order mark says it is Unicode; marked when
+// longer than the profile functions see, and enclosed in one more pair of
+// quotes when the reader would otherwise change it.
+std::string StoredValue(std::string_view text, bool unicodeFile)
 {
     std::string marked(text);
     if (Utf8Length(marked) > kProfileValueLimit) marked += WholeValueMark;
-    std::string value = utf8File ? marked : EncodedValue(marked);
-    if (value.empty()) return value;
-    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    const bool enclosed =
-        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
-    if (!trimmed(value.front()) && !trimmed(value.back()) && !enclosed) return value;
+    std::string value = unicodeFile ? marked : EncodedValue(marked);
+    if (IniDocument::ValueAsRead(value) == value) return value;
     return '"' + value + '"';
 }
 
@@ -161,8 +157,7 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
     try {
         std::string existing;
         InputFile file(resolved);
-        if (!file.Missing() && !file.ReadInto(existing))
-            throw EInOutError("Cannot read " + resolved + ": " + file.Reason());
+        if (!file.Missing() && !file.ReadInto(existing)) throw EInOutError(CannotReadMessage(resolved, file.Reason()));
         WriteFileAtomically(resolved, UpdateKvzText(existing, project, withAuthor, path));
     } catch (const EInOutError&) {
         std::throw_with_nested(EIniFileException(UnableToWriteMessage(path)));
@@ -227,9 +222,10 @@ std::string DecodeKvzAuthorText(std::string_view stored)
     return out;
 }
 
-KvzProject ParseKvzText(std::string_view bytes)
+namespace {
+
+KvzProject ProjectOf(const IniDocument& doc)
 {
-    const IniDocument doc(bytes);
     KvzProject project;
     ReadTable(doc, LedSections, kLedItemCount, project.leds);
     ReadTable(doc, ModelerSections, kModelerItemCount, project.modeler);
@@ -242,9 +238,8 @@ KvzProject ParseKvzText(std::string_view bytes)
     return project;
 }
 
-bool HoldsKvzValueSections(std::string_view text)
+bool HoldsValueSections(const IniDocument& doc)
 {
-    const IniDocument doc(text);
     for (const char* s : LedSections)
         if (doc.SectionExists(s)) return true;
     for (const char* s : ModelerSections)
@@ -253,6 +248,12 @@ bool HoldsKvzValueSections(std::string_view text)
         if (doc.SectionExists(s)) return true;
     return false;
 }
+
+} // namespace
+
+KvzProject ParseKvzText(std::string_view text) { return ProjectOf(IniDocument(text)); }
+
+bool HoldsKvzValueSections(std::string_view text) { return HoldsValueSections(IniDocument(text)); }
 
 void CheckKvzMarkerValues(const KvzProject& project, const KvzMarkerRows& markerRows)
 {
@@ -268,9 +269,11 @@ KvzProject ReadKvzFile(const std::string& path, const KvzMarkerRows& markerRows)
     const std::string resolved = ResolvePath(path, true);
     std::string why = "no file named";
     if (path.empty() || !ReadWholeFile(resolved, text, &why)) ThrowWithReason("Unable to read " + path, why);
-    if (!HoldsKvzValueSections(text))
-        throw EInOutError(path + " is not a KVZ file: it holds none of the item sections");
-    KvzProject project = ParseKvzText(text);
+    IniDocument doc;
+    doc.Parse(std::move(text));
+    if (!doc.Readable()) ThrowWithReason("Unable to read " + path, doc.UnreadableReason());
+    if (!HoldsValueSections(doc)) throw EInOutError(path + " is not a KVZ file: it holds none of the item sections");
+    KvzProject project = ProjectOf(doc);
     CheckKvzMarkerValues(project, markerRows);
     return project;
 }
@@ -280,6 +283,8 @@ std::string UpdateKvzText(std::string_view existingText, const KvzProject& proje
 {
     CheckKvzProjectFilled(project);
     IniDocument doc(existingText);
+    if (!doc.Readable())
+        ThrowWithReason<EIniFileException>(UnableToWriteMessage(name), CannotReadMessage(name, doc.UnreadableReason()));
     WriteTable(doc, LedSections, project.leds, name);
     WriteTable(doc, ModelerSections, project.modeler, name);
     WriteTable(doc, LcdSections, project.lcd, name);

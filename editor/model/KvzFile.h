@@ -9,18 +9,20 @@
 //
 // Reading gives "0" for every missing key or section, and ignores sections
 // and keys of its own. Writing replaces the values of these keys where they
-// stand, appends what is missing, keeps every other line of an existing file,
-// and replaces the file as a whole (temporary file and rename), so a failed
-// write leaves the old file as it was.
+// stand, appends what is missing, keeps every other line of an existing file
+// (its line end included), and is written as a whole by the file writer
+// (core/FileWriter.h), so a failed write leaves the old file as it was.
 //
 // Texts, value by value, since each program that shares these files writes
 // its own: a value that is UTF-8 is read as UTF-8, any other in
 // Windows-1252, as Windows programs write INI files. A value is written in
 // Windows-1252 where its text fits that code page, in UTF-8 otherwise (and
 // where its Windows-1252 bytes would read as UTF-8 of another text, and
-// always in a file that begins with the UTF-8 byte order mark). A
-// value the write leaves as it reads, and every line this program does not
-// write, keeps its bytes. A byte order mark at the start is kept.
+// always in a file whose byte order mark says it is Unicode). A file in
+// UTF-16 is read, and written back, in UTF-16 as core/IniDocument.h says,
+// its values reading as UTF-8 from there on. A value the write leaves as it
+// reads, and every line this program does not write, keeps its bytes. A
+// byte order mark at the start is kept.
 //
 // How values are stored so that each reads back exactly as written:
 // - A value that begins or ends with a blank or a control character, or that
@@ -78,9 +80,9 @@ KvzMarkerRows DefaultKvzMarkerRows();
 // (a bare name lies in the Windows directory, names match without regard to
 // case). The result always has 29, 22 and 78 rows. Raises, and returns
 // nothing, when:
-// - the file cannot be read (missing, no regular file, no access): EInOutError
-//   "Unable to read <name>", the reason nested in it; a named pipe or a device
-//   is refused without being opened;
+// - the file cannot be read (missing, no regular file, no access, a text in
+//   UTF-32): EInOutError "Unable to read <name>", the reason nested in it; a
+//   named pipe or a device is refused without being opened;
 // - it holds none of the ten value sections: EInOutError "<name> is not a
 //   KVZ file: it holds none of the item sections";
 // - a value of a row with a marker is no integer: EConvertError
@@ -113,7 +115,9 @@ bool HoldsKvzValueSections(std::string_view text);
 // Raises EConvertError for the first value of a marker row that is no integer.
 void CheckKvzMarkerValues(const KvzProject& project, const KvzMarkerRows& markerRows = DefaultKvzMarkerRows());
 // The text of existingText with the project written into it; name is only
-// used in messages.
+// used in messages. Raises EIniFileException "Unable to write to <name>"
+// when a cell holds a line break, or when existingText cannot be read
+// (UTF-32), "Cannot read <name>: <reason>" nested in it.
 std::string UpdateKvzText(std::string_view existingText, const KvzProject& project, bool withAuthor,
                           const std::string& name);
 

@@ -13,6 +13,10 @@ EIniFileException::~EIniFileException() = default;
 ERangeError::~ERangeError() = default;
 
 std::string UnableToWriteMessage(const std::string& name) { return "Unable to write to " + name; }
+std::string CannotReadMessage(const std::string& name, const std::string& reason)
+{
+    return "Cannot read " + name + ": " + reason;
+}
 
 std::string ExceptionCauses(const std::exception& error)
 {

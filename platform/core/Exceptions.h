@@ -43,6 +43,9 @@ public:
 
 // "Unable to write to <name>", the message of every failed write.
 std::string UnableToWriteMessage(const std::string& name);
+// "Cannot read <name>: <reason>", for a file that is there but could not be
+// read, or not made sense of.
+std::string CannotReadMessage(const std::string& name, const std::string& reason);
 
 // An argument outside what a function accepts.
 class PLATFORM_VISIBLE ERangeError : public Exception {

@@ -30,10 +30,23 @@ IniDocument& TCustomIniFile::Document()
     const FileStamp now = StampOf(path_);
     if (!loaded_ || !(now == stamp_)) {
         std::string text;
-        // A file that is there but cannot be read reads as empty, as the
-        // profile functions give the defaults then; it is never written.
-        unreadable_ = now.exists && !ReadWholeFile(path_, text, &unreadableReason_);
+        // A file that is there but cannot be read, or not made sense of,
+        // reads as empty, as the profile functions give the defaults then;
+        // it is never written. A name that stat() cannot look at is missing
+        // only when nothing stands there (not so behind a folder that may
+        // not be searched).
+        if (now.exists) {
+            unreadable_ = !ReadWholeFile(path_, text, &unreadableReason_);
+        } else {
+            const InputFile file(path_);
+            unreadable_ = !file.IsOpen() && !file.Missing();
+            unreadableReason_ = file.Reason();
+        }
         doc_.Parse(unreadable_ ? std::string() : std::move(text));
+        if (!doc_.Readable()) {
+            unreadable_ = true;
+            unreadableReason_ = doc_.UnreadableReason();
+        }
         stamp_ = now;
         loaded_ = true;
     }
@@ -44,7 +57,7 @@ void TCustomIniFile::Save()
 {
     // The message is the profile functions'; the reason stays nested in it.
     try {
-        if (unreadable_) throw EInOutError("Cannot read " + path_ + ": " + unreadableReason_);
+        if (unreadable_) throw EInOutError(CannotReadMessage(path_, unreadableReason_));
         WriteFileAtomically(Path(), doc_.Text());
     } catch (const EInOutError&) {
         loaded_ = false; // the document no longer matches the file
@@ -67,6 +80,18 @@ std::string TCustomIniFile::ReadString(std::string_view section, std::string_vie
     std::string v = Document().Read(section, key, def);
     if (v.size() > kProfileValueLimit) v.resize(Utf8CharacterPrefix(v, kProfileValueLimit).size());
     return v;
+}
+
+bool TCustomIniFile::Readable()
+{
+    Document();
+    return !unreadable_;
+}
+
+std::string TCustomIniFile::UnreadableReason()
+{
+    Document();
+    return unreadable_ ? unreadableReason_ : std::string();
 }
 
 bool TCustomIniFile::SectionExists(std::string_view section) { return Document().SectionExists(section); }

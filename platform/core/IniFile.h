@@ -23,6 +23,13 @@ public:
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def);
     virtual void WriteString(std::string_view section, std::string_view key, std::string_view value) = 0;
 
+    // False when the file is there but could not be read, or holds a text
+    // the reader cannot make sense of (see IniDocument); it then reads as
+    // empty, as the profile functions give the defaults, and is never
+    // written. UnreadableReason says why.
+    bool Readable();
+    std::string UnreadableReason();
+
     bool SectionExists(std::string_view section);
     bool ValueExists(std::string_view section, std::string_view key);
     std::vector<std::string> ReadSection(std::string_view section);
@@ -34,10 +41,10 @@ protected:
     const std::string& Path();
     // Loads the file when it changed on disk since it was last seen.
     IniDocument& Document();
-    // Writes the document through a temporary file and a rename; raises
-    // EIniFileException "Unable to write to <name>" on failure, and for a
-    // file that is there but could not be read, whose other lines would be
-    // lost; the reason is nested in it.
+    // Writes the document through the file writer (core/FileWriter.h);
+    // raises EIniFileException "Unable to write to <name>" on failure, and
+    // for a file that is not Readable, whose other lines would be lost; the
+    // reason is nested in it.
     void Save();
     // Raises when a text would add a line, a section or a key to the file.
     void CheckWritable(std::string_view section, std::string_view key, std::string_view value) const;

@@ -4,6 +4,7 @@ set(PLATFORM_CORE_SOURCES
   Exceptions.cpp
   StrUtils.cpp
   Windows1252.cpp
+  Utf16.cpp
   FilePaths.cpp
   FileDescriptor.cpp
   PathWalk.cpp

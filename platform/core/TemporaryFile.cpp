@@ -41,7 +41,7 @@ std::string TemporaryNameFor(const std::string& fileName, long nameLimit, const 
     std::string name = "." + fileName + tail;
     if (static_cast<long>(name.size()) <= nameLimit) return name;
     // ".<start of the name>~<hash of the whole name>[.<tag>].saving"
-    const std::string hash = Hexadecimal(Fnv1a(fileName));
+    const std::string hash = Hexadecimal(Fnv1a64(fileName));
     const long room = nameLimit - 1 - 1 - static_cast<long>(hash.size()) - static_cast<long>(tail.size());
     // Not in the middle of a UTF-8 character.
     const std::string_view start = Utf8Prefix(fileName, room > 0 ? static_cast<std::size_t>(room) : 0);

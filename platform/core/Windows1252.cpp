@@ -12,21 +12,23 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char32_t CharacterOf(unsigned char byte)
-{
-    if (byte < 0x80 || byte > 0x9F) return byte;
-    const char32_t c = kHighControls[byte - 0x80];
-    return c ? c : byte;
-}
-
 std::optional<unsigned char> ByteOf(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         const auto byte = static_cast<unsigned char>(0x80 + i);
-        if (CharacterOf(byte) == c) return byte;
+        if (Windows1252Character(byte) == c) return byte;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+char32_t Windows1252Character(unsigned char byte)
+{
+    if (byte < 0x80 || byte > 0x9F) return byte;
+    const char32_t c = kHighControls[byte - 0x80];
+    return c ? c : byte;
 }
 
 void AppendUtf8(std::string& out, char32_t c)
@@ -36,54 +38,57 @@ void AppendUtf8(std::string& out, char32_t c)
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
-// The character at i and its length in bytes; a length of 0 for bytes that
-// are no UTF-8.
-std::pair<char32_t, std::size_t> DecodeAt(std::string_view s, std::size_t i)
+Utf8Character Utf8CharacterAt(std::string_view s, std::size_t i, bool surrogates)
 {
     const auto lead = static_cast<unsigned char>(s[i]);
     if (lead < 0x80) return {lead, 1};
     std::size_t more;
     char32_t c;
+    // The range the second byte must lie in: narrower after E0, ED, F0 and
+    // F4, which keeps out the overlong forms, the surrogates and what lies
+    // beyond U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
         more = 1;
         c = lead & 0x1F;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         more = 2;
         c = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED && !surrogates) high = 0x9F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         more = 3;
         c = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
     } else {
-        return {0, 0};
+        return {};
     }
-    if (i + more >= s.size()) return {0, 0}; // cut off at the end
+    if (i + more >= s.size()) return {}; // cut off at the end
     for (std::size_t k = 1; k <= more; ++k) {
         const auto next = static_cast<unsigned char>(s[i + k]);
-        if (next < 0x80 || next > 0xBF) return {0, 0};
-        if (k == 1) {
-            // No overlong forms, no surrogates, nothing beyond U+10FFFF.
-            if ((lead == 0xE0 && next < 0xA0) || (lead == 0xED && next > 0x9F) || (lead == 0xF0 && next < 0x90) ||
-                (lead == 0xF4 && next > 0x8F))
-                return {0, 0};
-        }
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return {};
         c = (c << 6) | (next & 0x3F);
     }
     return {c, more + 1};
 }
 
-} // namespace
-
 bool IsUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto [c, length] = DecodeAt(bytes, i);
+        const std::size_t length = Utf8CharacterAt(bytes, i).length;
         if (length == 0) return false;
         i += length;
     }
@@ -94,7 +99,7 @@ std::string Windows1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char b : bytes) AppendUtf8(out, CharacterOf(static_cast<unsigned char>(b)));
+    for (char b : bytes) AppendUtf8(out, Windows1252Character(static_cast<unsigned char>(b)));
     return out;
 }
 
@@ -106,7 +111,7 @@ template <class Put>
 bool EachWindows1252Byte(std::string_view text, Put put)
 {
     for (std::size_t i = 0; i < text.size();) {
-        const auto [c, length] = DecodeAt(text, i);
+        const auto [c, length] = Utf8CharacterAt(text, i);
         if (length == 0) return false;
         const auto byte = ByteOf(c);
         if (!byte) return false;
@@ -124,11 +129,6 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text)
     out.reserve(text.size());
     if (!EachWindows1252Byte(text, [&](unsigned char byte) { out += static_cast<char>(byte); })) return std::nullopt;
     return out;
-}
-
-bool FitsWindows1252(std::string_view text)
-{
-    return EachWindows1252Byte(text, [](unsigned char) {});
 }
 
 std::size_t Utf8Length(std::string_view text)

@@ -5,6 +5,7 @@
 #include "core/FileReader.h"
 #include "core/StrUtils.h"
 #include "support/ChildProcess.h"
+#include "support/FailureOf.h"
 #include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
 
@@ -327,6 +328,16 @@ TEST_F(EngineFailureTest, AnExchangeFileThatCannotBeReadStopsTheExport)
     EXPECT_EQ(result, "");
     ::chmod(ExchangePath("Led.ini").c_str(), 0644);
     EXPECT_EQ(ExchangeText("Led.ini"), "[LED0]\r\nX=5\r\n[Mine]\r\nkeep=1\r\n");
+    EXPECT_TRUE(Gp2Text() == ImageText());
+    // A Windows directory that may not be searched: the file may well be
+    // there, and is not taken for missing.
+    ::chmod(dir.WinDir().c_str(), 0600);
+    const std::string behindFolder = RunUnprivileged(dir, [&]() -> std::string {
+        const std::string failure = FailureOf([&] { ExportLeds(path.c_str()); });
+        return failure == "Cannot read Led.ini: Permission denied" ? "" : "export: " + failure;
+    });
+    ::chmod(dir.WinDir().c_str(), 0755);
+    EXPECT_EQ(behindFolder, "");
     EXPECT_TRUE(Gp2Text() == ImageText());
 }
 

@@ -7,6 +7,7 @@
 #include "support/FailureOf.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDirectory.h"
+#include "support/Utf16File.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -222,7 +223,14 @@ TEST_F(KvzFileTest, AValueThatIsNotUtf8ReadsAsWindows1252)
         {"\x92\x93\x94\x80\x85\x9C", "\u2019\u201c\u201d\u20ac\u2026\u0153"}, // the code page's own 0x80 to 0x9F
         {"\x81\x8D\x8F\x90\x9D", "\u0081\u008d\u008f\u0090\u009d"},   // the five it leaves undefined
         {"\xC0\xAF", "\u00c0\u00af"},                                 // an overlong form is no UTF-8
+        {"\xC1\xBF", "\u00c1\u00bf"},
+        {"\xE0\x93\x94", "\u00e0\u201c\u201d"},                       // "\u00e0\u201c\u201d", not U+04D4
+        {"\xE0\x80\x80", "\u00e0\u20ac\u20ac"},
+        {"\xF0\x8F\xBF\xBF", "\u00f0\u008f\u00bf\u00bf"},
+        {"\xE0\xA0\x80", "\u0800"},                                   // the first three-byte character
         {"\xED\xA0\x80", "\u00ed\u00a0\u20ac"},                       // nor a surrogate
+        {"\xF4\x90\x80\x80", "\u00f4\u0090\u20ac\u20ac"},               // nor beyond U+10FFFF
+        {"\xF4\x8F\xBF\xBF", "\U0010FFFF"},
         {"\xC3\xAB and \xE2\x82", "\u00c3\u00ab and \u00e2\u201a"},   // nor a character cut off
     };
     for (const auto& [bytes, text] : cases) {
@@ -289,6 +297,44 @@ TEST_F(KvzFileTest, AByteOrderMarkAtTheStartIsSkippedAndKept)
     // A file that says it is UTF-8 gets its new texts in UTF-8.
     EXPECT_EQ(Count(saved, "MAIL=No\u00ebl\r\n"), 1u);
     EXPECT_EQ(ReadKvzFile(path), p);
+}
+
+TEST_F(KvzFileTest, AFileInUtf16IsReadAndSavedInUtf16)
+{
+    // As a Windows program saves a file in "Unicode"; the ends of its lines
+    // are lone CRs.
+    const std::u16string kept = u"; \u0141\u00f3d\u017a \U0001F3CE\r[Leds X]\r0=12\r[Author]\rNAME=Zo\u00eb \u2603\r";
+    for (const ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
+        SCOPED_TRACE(order == ByteOrder::BigEndian ? "big-endian" : "little-endian");
+        TestDirectory::WriteFile(path, Utf16File(kept, order));
+        KvzProject p = ReadKvzFile(path);
+        EXPECT_EQ(p.leds[0][0], "12");
+        EXPECT_EQ(p.author.name, "Zo\u00eb \u2603");
+        p.author.mail = "\u0141\u00f3d\u017a@example.org";
+        p.author.date = "1er ao\u00fbt";
+        WriteKvzFile(path, p);
+        const std::string saved = TestDirectory::ReadFile(path);
+        EXPECT_EQ(saved.rfind(Utf16File(kept.substr(0, kept.find(u"[Author]")), order), 0), 0u);
+        EXPECT_EQ(Count(saved, Utf16Units(u"\r[Author]\rNAME=Zo\u00eb \u2603\r", order)), 1u);
+        EXPECT_EQ(Count(saved, Utf16Units(u"\rMAIL=\u0141\u00f3d\u017a@example.org\r", order)), 1u);
+        EXPECT_EQ(Count(saved, Utf16Units(u"\rDATE=1er ao\u00fbt\r", order)), 1u);
+        EXPECT_EQ(ReadKvzFile(path), p);
+        // Saved again as it reads: not a byte changes.
+        WriteKvzFile(path, p);
+        EXPECT_EQ(TestDirectory::ReadFile(path), saved);
+    }
+}
+
+TEST_F(KvzFileTest, AFileInUtf32IsNeitherReadNorReplaced)
+{
+    std::string bytes("\xFF\xFE\0\0", 4);
+    for (const char c : std::string_view("[Leds X]\r\n0=12\r\n")) bytes += c + std::string(3, '\0');
+    TestDirectory::WriteFile(path, bytes);
+    const std::string reason = "it is text in UTF-32, which INI files are not read in";
+    EXPECT_EQ(FailureWithCausesOf([&] { ReadKvzFile(path); }), "Unable to read " + path + "\n" + reason);
+    EXPECT_EQ(FailureWithCausesOf([&] { WriteKvzFile(path, SampleProject()); }),
+              "Unable to write to " + path + "\nCannot read " + path + ": " + reason);
+    EXPECT_EQ(TestDirectory::ReadFile(path), bytes);
 }
 
 TEST_F(KvzFileTest, AFileInWindows1252SavedOverItselfKeepsItsBytes)

@@ -4,6 +4,7 @@
 #include "support/FailureOf.h"
 #include "support/TestDirectory.h"
 #include "support/Unprivileged.h"
+#include "support/Utf16File.h"
 
 #include <sys/stat.h>
 
@@ -17,7 +18,7 @@ protected:
 };
 
 struct ReadCase {
-    const char* text;
+    std::string text;
     const char* section;
     const char* key;
     const char* expected;
@@ -44,6 +45,21 @@ TEST_F(IniFileTest, ReadsAsThePrivateProfileFunctionsDo)
         {" [ A ] \r\nX=5\r\n", "A", "X", "5"},
         {"[A]", "A", "X", "0"},
         {"[A]\r\nX=9", "A", "X", "9"},                          // no final line break
+        // A lone CR ends a line as LF and CRLF do.
+        {"[A]\rX=1\rY=2\r", "A", "Y", "2"},
+        {"[A]\nX=1\rY=2\r\nZ=3", "A", "Z", "3"},
+        {"[A]\r\r\nX=4", "A", "X", "4"},                       // CR, then CRLF: an empty line
+        {"[A]\rX=1=\r", "A", "X", "1="},
+        // UTF-16 after its byte order mark, in either byte order, read as
+        // UTF-8 texts.
+        {Utf16File(u"[A]\r\nX=1\r\n"), "a", "x", "1"},
+        {Utf16File(u"[A]\r\nX=1\r\n", ByteOrder::BigEndian), "A", "X", "1"},
+        {Utf16File(u"[A]\rX=caf\u00e9 \U0001F3CE\r"), "A", "X", "caf\u00e9 \U0001F3CE"},
+        {Utf16File(u"[\u00c9t\u00e9]\nX=\"\u20ac\"", ByteOrder::BigEndian), "\u00c9t\u00e9", "X", "\u20ac"},
+        {Utf16File(u"[A]\r\nX=2\r\n") + "\x41", "A", "X", "2"},            // an odd last byte
+        {Utf16File(u"[A]\r\nX=a") + Utf16Units(u"\xD800") + Utf16Units(u"b"), "A", "X", "a\xED\xA0\x80" "b"}, // a lone surrogate
+        {Utf16File(u""), "A", "X", "0"},
+        {"\xFF\xFE[\0A\0]\0", "A", "X", "0"},                  // a header cut off inside a unit
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -72,8 +88,88 @@ TEST_F(IniFileTest, WritesKeepForeignLinesAndOrder)
     ini.WriteString("a", "x", "10");  // replaced where it stands, its key as the file spells it
     ini.WriteString("A", "Y", "20");  // appended after the last key of A
     ini.WriteString("C", "W", "30");  // new section at the end
-    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")),
-              "; note\r\n[A]\r\nX=10\r\nY=20\r\nforeign line\r\n\r\n[B]\r\nZ=3\r\n[C]\r\nW=30\r\n");
+    EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), "; note\n[A]\nX=10\nY=20\nforeign line\n\n[B]\nZ=3\n[C]\nW=30\n");
+}
+
+TEST_F(IniFileTest, EveryLineKeepsItsEndAndNewLinesTakeTheFilesOwn)
+{
+    struct Case {
+        const char* text;
+        const char* written; // after X=5 in A, Y=6 in A and Z=7 in B
+    };
+    const Case cases[] = {
+        {"[A]\nX=1\n", "[A]\nX=5\nY=6\n[B]\nZ=7\n"},
+        {"[A]\rX=1\r", "[A]\rX=5\rY=6\r[B]\rZ=7\r"},
+        {"; a\rb\n[A]\r\nX=1\r\n", "; a\rb\n[A]\r\nX=5\r\nY=6\r[B]\rZ=7\r"}, // the first end is the file's
+        {"[A]\r\nX=1", "[A]\r\nX=5\r\nY=6\r\n[B]\r\nZ=7\r\n"},             // the last line gets one
+        {"[A]\nX=1\r\nW=0\r", "[A]\nX=5\r\nW=0\rY=6\n[B]\nZ=7\n"},
+        {"[A]\rX=1\r\n\n", "[A]\rX=5\r\nY=6\r\n\n[B]\rZ=7\r"}, // a lone CR would join the empty line
+        {"[A]", "[A]\r\nX=5\r\nY=6\r\n[B]\r\nZ=7\r\n"},                     // CRLF when there is none
+        {"", "[A]\r\nX=5\r\nY=6\r\n[B]\r\nZ=7\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestDirectory::WriteFile(WinFile("t.ini"), c.text);
+        TIniFile ini("t.ini");
+        ini.WriteString("A", "X", "5");
+        ini.WriteString("A", "Y", "6");
+        ini.WriteString("B", "Z", "7");
+        EXPECT_EQ(TestDirectory::ReadFile(WinFile("t.ini")), c.written);
+    }
+}
+
+TEST_F(IniFileTest, AFileInUtf16IsWrittenBackInUtf16WithEveryOtherLineAsItWas)
+{
+    // A lone surrogate in a note, an odd last byte, lines of every end.
+    const std::u16string note = u"; caf\u00e9 " + std::u16string(1, u'\xDC00') + u" \U0001F3CE\r\n";
+    for (const ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
+        SCOPED_TRACE(order == ByteOrder::BigEndian ? "big-endian" : "little-endian");
+        const std::u16string text = note + u"[LED0]\nX=1\rY=2\r\n[LED1]\r\nX=3";
+        TestDirectory::WriteFile(WinFile("Led.ini"), Utf16File(text, order) + "\x7F");
+        TMemIniFile exchange("Led.ini");
+        EXPECT_EQ(exchange.ReadString("LED1", "X", ""), "3");
+        exchange.WriteString("LED0", "Y", "20");
+        exchange.WriteString("LED1", "Y", "40");
+        exchange.WriteString("Notes", "\u00e9t\u00e9", "caf\xE9 \xE2\x82\xAC"); // Windows-1252 and UTF-8
+        exchange.UpdateFile();
+        const std::u16string written =
+            note + u"[LED0]\nX=1\rY=20\r\n[LED1]\r\nX=3\r\nY=40\r\n[Notes]\r\n\u00e9t\u00e9=caf\u00e9 \u20ac\r\n";
+        EXPECT_EQ(TestDirectory::ReadFile(WinFile("Led.ini")), Utf16File(written, order) + "\x7F");
+        // What the object holds is what the file reads.
+        EXPECT_EQ(exchange.ReadString("notes", "\u00e9t\u00e9", ""), "caf\u00e9 \u20ac");
+        EXPECT_EQ(exchange.ReadString("notes", "\xE9t\xE9", ""), "caf\u00e9 \u20ac");
+        TIniFile reread("Led.ini");
+        EXPECT_EQ(reread.ReadString("LED0", "Y", ""), "20");
+        EXPECT_EQ(reread.ReadString("Notes", "\u00e9t\u00e9", ""), "caf\u00e9 \u20ac");
+        EXPECT_EQ(reread.ReadSections(), (std::vector<std::string>{"LED0", "LED1", "Notes"}));
+    }
+}
+
+TEST_F(IniFileTest, AFileInUtf32IsNeitherTakenAsEmptyNorReplaced)
+{
+    // The profile functions would read it as UTF-16 and find no name in it.
+    std::string littleEndian("\xFF\xFE\0\0", 4), bigEndian("\0\0\xFE\xFF", 4);
+    for (const char c : std::string_view("[LED0]\r\nX=12\r\n")) {
+        littleEndian += c + std::string(3, '\0');
+        bigEndian += std::string(3, '\0') + c;
+    }
+    for (const std::string& bytes : {littleEndian, bigEndian}) {
+        TestDirectory::WriteFile(WinFile("Led.ini"), bytes);
+        const std::string reason = "it is text in UTF-32, which INI files are not read in";
+        TIniFile ini("Led.ini");
+        EXPECT_FALSE(ini.Readable());
+        EXPECT_EQ(ini.UnreadableReason(), reason);
+        EXPECT_EQ(ini.ReadString("LED0", "X", "0"), "0");
+        EXPECT_EQ(FailureWithCausesOf([&] { ini.WriteString("LED0", "X", "1"); }),
+                  "Unable to write to Led.ini\nCannot read " + WinFile("Led.ini") + ": " + reason);
+        TMemIniFile mem("Led.ini");
+        mem.WriteString("LED0", "X", "1");
+        EXPECT_THROW(mem.UpdateFile(), EIniFileException);
+        EXPECT_EQ(TestDirectory::ReadFile(WinFile("Led.ini")), bytes);
+    }
+    TestDirectory::WriteFile(WinFile("Led.ini"), "[LED0]\r\nX=12\r\n");
+    EXPECT_TRUE(TIniFile("Led.ini").Readable());
+    EXPECT_TRUE(TIniFile("none.ini").Readable());
 }
 
 TEST_F(IniFileTest, AByteOrderMarkAtTheStartIsSkippedWhenReadingAndKeptWhenWriting)
