@@ -21,8 +21,8 @@ std::string ReadHead(const std::string& path, const std::string& name)
     InputFile file(path);
     if (!file.IsOpen()) ThrowWithReason("Unable to open VXQ file " + name, file.Reason());
     // No layout comes near the limit; a file beyond it is none.
-    if (const std::string tooLarge = TooLargeToRead(file.Size()); !tooLarge.empty())
-        ThrowWithReason("Unable to read VXQ file " + name, tooLarge);
+    if (const std::string beyond = BeyondReadLimit(file.Size()); !beyond.empty())
+        ThrowWithReason("Unable to read VXQ file " + name, "it is " + beyond);
     std::string head;
     if (!file.ReadInto(head, VxqMinimumSize)) ThrowWithReason("Unable to read VXQ file " + name, file.Reason());
     return head;

@@ -82,27 +82,33 @@ bool InputFile::ReadInto(std::string& contents, std::size_t most)
     return false;
 }
 
-std::string TooLargeToRead(std::size_t size)
+std::string BeyondReadLimit(std::size_t size)
 {
     if (size <= kReadFileSizeLimit) return {};
-    return "it is larger than " + std::to_string(kReadFileSizeLimit >> 20) + " MiB, more than any such file holds";
+    return "larger than " + std::to_string(kReadFileSizeLimit >> 20) + " MiB, more than any such file holds";
+}
+
+bool InputFile::ReadWhole(std::string& contents)
+{
+    contents.clear();
+    if (!IsOpen()) return false;
+    std::string beyond = BeyondReadLimit(Size());
+    if (beyond.empty()) {
+        contents.reserve(Size());
+        // One byte past the limit tells a file that grew beyond it.
+        if (!ReadInto(contents, kReadFileSizeLimit + 1)) return false;
+        beyond = BeyondReadLimit(contents.size());
+    }
+    if (beyond.empty()) return true;
+    contents.clear();
+    file_.reason = "it is " + beyond;
+    return false;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string* reason)
 {
-    contents.clear();
     InputFile file(path);
-    std::string why = file.IsOpen() ? TooLargeToRead(file.Size()) : file.Reason();
-    if (why.empty()) {
-        contents.reserve(file.Size());
-        // One byte past the limit tells a file that grew beyond it.
-        if (!file.ReadInto(contents, kReadFileSizeLimit + 1))
-            why = file.Reason();
-        else
-            why = TooLargeToRead(contents.size());
-    }
-    if (why.empty()) return true;
-    contents.clear();
-    if (reason) *reason = why;
+    if (file.ReadWhole(contents)) return true;
+    if (reason) *reason = file.Reason();
     return false;
 }

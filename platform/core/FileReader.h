@@ -50,6 +50,8 @@ public:
     // Appends at most `most` further bytes (all that are left by default);
     // false on a read error, Reason() then says why.
     bool ReadInto(std::string& contents, std::size_t most = std::numeric_limits<std::size_t>::max());
+    // Reads the whole file into contents, as ReadWholeFile does.
+    bool ReadWhole(std::string& contents);
 
 private:
     RegularFile file_;
@@ -60,9 +62,10 @@ private:
 // larger, and then *reason, when given, says why.
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string* reason = nullptr);
 
-// Why a file of this size is refused ("it is larger than 16 MiB, ..."), or
-// "" when it is not too large to read.
-std::string TooLargeToRead(std::size_t size);
+// What is wrong with a file of this size for ReadWholeFile ("larger than
+// 16 MiB, more than any such file holds"), or "" when it is not too large.
+// Writers of such files refuse a text that would be refused on reading.
+std::string BeyondReadLimit(std::size_t size);
 
 // What kind of file a mode stands for when it is no regular file ("it is a
 // named pipe, not a regular file"); empty for a regular file.

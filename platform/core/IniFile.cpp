@@ -58,7 +58,10 @@ void TCustomIniFile::Save()
     // The message is the profile functions'; the reason stays nested in it.
     try {
         if (unreadable_) throw EInOutError(CannotReadMessage(path_, unreadableReason_));
-        WriteFileAtomically(Path(), doc_.Text());
+        const std::string text = doc_.Text();
+        if (const std::string beyond = BeyondReadLimit(text.size()); !beyond.empty())
+            throw EInOutError("it would be " + beyond);
+        WriteFileAtomically(Path(), text);
     } catch (const EInOutError&) {
         loaded_ = false; // the document no longer matches the file
         std::throw_with_nested(EIniFileException(UnableToWriteMessage(fileName_)));

@@ -108,3 +108,12 @@ TEST_F(VxqFileTest, FileThatCannotBeOpenedIsRefusedAtOnce)
         {.seconds = 10});
     EXPECT_EQ(result, "");
 }
+
+TEST_F(VxqFileTest, ALayoutLargerThanAnyRealOneIsRefusedUnread)
+{
+    const std::string path = dir.Path("huge.vxq");
+    TestDirectory::WriteFile(path, std::string(VxqMinimumSize, '\x01'));
+    std::filesystem::resize_file(path, std::uintmax_t(2) << 30);
+    EXPECT_EQ(FailureWithCausesOf([&] { ReadVxqFile(path); }),
+              "Unable to read VXQ file " + path + "\nit is larger than 16 MiB, more than any such file holds");
+}

@@ -7,6 +7,7 @@
 #include "support/ChildProcess.h"
 #include "support/FailureOf.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProcessIo.h"
 #include "support/Unprivileged.h"
 
 #include <sys/resource.h>
@@ -338,6 +339,20 @@ TEST_F(EngineFailureTest, AnExchangeFileThatCannotBeReadStopsTheExport)
     });
     ::chmod(dir.WinDir().c_str(), 0755);
     EXPECT_EQ(behindFolder, "");
+    EXPECT_TRUE(Gp2Text() == ImageText());
+}
+
+TEST_F(EngineFailureTest, AnExchangeFileLargerThanAnyRealOneStopsTheExportUnread)
+{
+    MakeGame();
+    WriteExchange("Led.ini", "[LED0]\r\nX=5\r\n");
+    std::filesystem::resize_file(ExchangePath("Led.ini"), std::uintmax_t(2) << 30);
+    const std::uint64_t before = BytesReadSoFar();
+    EXPECT_EQ(FailureOf([&] { ExportLeds(gp2Path.c_str()); }),
+              "Cannot read Led.ini: it is larger than 16 MiB, more than any such file holds");
+    EXPECT_THROW(ImportLeds(gp2Path.c_str()), EIniFileException);
+    EXPECT_LT(BytesReadSoFar() - before, std::uint64_t(1) << 20);
+    EXPECT_EQ(std::filesystem::file_size(ExchangePath("Led.ini")), std::uintmax_t(2) << 30);
     EXPECT_TRUE(Gp2Text() == ImageText());
 }
 

@@ -448,6 +448,25 @@ TEST_F(KvzFileTest, FailedWriteSaysUnableToWriteAndLeavesTheOldFileIntact)
     EXPECT_EQ(entries, 2u) << "only windows/ and the project, no temporary file left";
 }
 
+TEST_F(KvzFileTest, AProjectLargerThanAnyRealOneIsNeitherReadNorReplacedNorWritten)
+{
+    const std::string old = "[Leds X]\r\n0=1\r\n";
+    TestDirectory::WriteFile(path, old);
+    fs::resize_file(path, std::uintmax_t(2) << 30);
+    const std::string tooLarge = "it is larger than 16 MiB, more than any such file holds";
+    EXPECT_EQ(FailureWithCausesOf([&] { ReadKvzFile(path); }), "Unable to read " + path + "\n" + tooLarge);
+    EXPECT_EQ(FailureWithCausesOf([&] { WriteKvzFile(path, SampleProject()); }),
+              "Unable to write to " + path + "\nCannot read " + path + ": " + tooLarge);
+    EXPECT_EQ(fs::file_size(path), std::uintmax_t(2) << 30);
+    // A comment that would make the file larger than that is not saved.
+    fs::resize_file(path, old.size());
+    KvzProject project = SampleProject();
+    project.author.comments.assign(std::size_t(17) << 20, 'c');
+    EXPECT_EQ(FailureWithCausesOf([&] { WriteKvzFile(path, project); }),
+              "Unable to write to " + path + "\nit would be larger than 16 MiB, more than any such file holds");
+    EXPECT_EQ(TestDirectory::ReadFile(path), old);
+}
+
 TEST_F(KvzFileTest, ReadOnlyFileIsNotReplaced)
 {
     const std::string old = "[Leds X]\r\n0=1\r\n";
