@@ -10,8 +10,7 @@
 
 namespace {
 
-// The parts of a path, empty ones and "." left out; a path that ends in a
-// separator, "." or ".." names a folder, and gets a last part ".".
+// The parts of a path, empty ones and "." left out.
 std::deque<std::string> PartsOf(const std::string& path)
 {
     std::deque<std::string> parts;
@@ -79,7 +78,7 @@ bool Enter(WalkedPath& walk, int at, const char* name)
 
 std::string WalkedPath::Path() const { return name == "." && !folderPath.empty() ? folderPath : Joined(folderPath, name); }
 
-WalkedPath WalkPath(const std::string& path, LastLink last)
+WalkedPath WalkPath(const std::string& path)
 {
     WalkedPath walk;
     if (path.empty()) {
@@ -87,7 +86,9 @@ WalkedPath WalkPath(const std::string& path, LastLink last)
         return walk;
     }
     std::deque<std::string> parts = PartsOf(path);
-    const bool namesFolder = path.back() == '/' || parts.empty() || parts.back() == "..";
+    // A path that ends in a separator, "." or ".." names a folder.
+    const std::string lastPart = path.substr(path.rfind('/') + 1);
+    const bool namesFolder = lastPart.empty() || lastPart == "." || lastPart == "..";
     walk.folderPath = path.front() == '/' ? "/" : "";
     if (!Enter(walk, AT_FDCWD, path.front() == '/' ? "/" : ".")) return walk;
     int links = 0;
@@ -109,7 +110,7 @@ WalkedPath WalkPath(const std::string& path, LastLink last)
             Stop(walk, errno);
             return walk;
         }
-        if (S_ISLNK(st.st_mode) && !(final && last == LastLink::Keep)) {
+        if (S_ISLNK(st.st_mode)) {
             struct stat folder;
             if (::fstat(walk.folder.Get(), &folder) != 0) { Stop(walk, errno); return walk; }
             if (!MayFollow(folder, st)) {
@@ -124,7 +125,8 @@ WalkedPath WalkPath(const std::string& path, LastLink last)
             if (n <= 0) { Stop(walk, n == 0 ? ENOENT : errno); return walk; }
             target.resize(static_cast<std::size_t>(n));
             std::deque<std::string> more = PartsOf(target);
-            if (final && (target.back() == '/' || more.empty() || more.back() == "..")) more.push_back(".");
+            const std::string lastOfTarget = target.substr(target.rfind('/') + 1);
+            if (final && (lastOfTarget.empty() || lastOfTarget == "." || lastOfTarget == "..")) more.push_back(".");
             parts.insert(parts.begin(), more.begin(), more.end());
             if (target.front() == '/') {
                 if (!Enter(walk, AT_FDCWD, "/")) return walk;

@@ -17,8 +17,8 @@ struct WalkedPath {
     FileDescriptor folder;
     // Its path, with every link on the way replaced by what it names.
     std::string folderPath;
-    // The last part: what stands there is no link (or a link left as it
-    // is), or nothing yet. "." when the path names a folder itself.
+    // The last part: what stands there is no link, or nothing yet. "."
+    // when the path names a folder itself.
     std::string name;
     // 0, or why the walk stopped: ENOENT or ENOTDIR for a folder on the way
     // that is missing, ELOOP for too many links, EACCES for a link the rule
@@ -31,8 +31,5 @@ struct WalkedPath {
     std::string Path() const;
 };
 
-enum class LastLink { Follow, Keep };
-
-// Walks the native path (not resolved for case or separators). With
-// LastLink::Keep a link in the last part is not followed.
-WalkedPath WalkPath(const std::string& path, LastLink last = LastLink::Follow);
+// Walks the native path (not resolved for case or separators).
+WalkedPath WalkPath(const std::string& path);

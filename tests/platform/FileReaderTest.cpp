@@ -176,3 +176,38 @@ TEST_F(FileReaderTest, AFileThatGrowsWhileItIsReadIsReadNoFurtherThanTheLimit)
     EXPECT_LE(read, kReadFileSizeLimit + 1);
     EXPECT_GT(read, 0u);
 }
+
+TEST_F(FileReaderTest, APathLeadsWhereTheSystemWouldLeadIt)
+{
+    TestDirectory::WriteFile(dir.Path("sub/Led.ini"), "[LED0]\r\n");
+    fs::create_symlink("sub", dir.Path("link"));
+    fs::create_symlink(dir.Path("sub/Led.ini"), dir.Path("sub/absolute.ini"));
+    fs::create_symlink("../link/Led.ini", dir.Path("sub/up.ini"));
+    struct Case {
+        std::string path;
+        const char* reason; // nothing: read
+    } cases[] = {
+        {"sub/Led.ini", nullptr},
+        {"./sub/../sub//Led.ini", nullptr},
+        {"link/Led.ini", nullptr},
+        {dir.Path("sub/absolute.ini"), nullptr},
+        {"sub/up.ini", nullptr},
+        {"link/../sub/Led.ini", nullptr},
+        {"sub/Led.ini/.", "Not a directory"},
+        {"sub/Led.ini/", "Not a directory"},
+        {"link/", "it is a folder, not a regular file"},
+        {"sub/..", "it is a folder, not a regular file"},
+        {"missing/Led.ini", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string text, reason;
+        const bool read = ReadWholeFile(c.path, text, &reason);
+        EXPECT_EQ(read, c.reason == nullptr) << reason;
+        if (c.reason) {
+            EXPECT_EQ(reason, c.reason);
+        } else {
+            EXPECT_EQ(text, "[LED0]\r\n");
+        }
+    }
+}
