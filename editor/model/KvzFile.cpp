@@ -158,10 +158,7 @@ void Write(const std::string& path, const KvzProject& project, bool withAuthor)
         std::string existing;
         InputFile file(resolved);
         if (!file.Missing() && !file.ReadWhole(existing)) throw EInOutError(CannotReadMessage(resolved, file.Reason()));
-        const std::string text = UpdateKvzText(existing, project, withAuthor, path);
-        if (const std::string beyond = BeyondReadLimit(text.size()); !beyond.empty())
-            throw EInOutError("it would be " + beyond);
-        WriteFileAtomically(resolved, text);
+        WriteTextFileAtomically(resolved, UpdateKvzText(existing, project, withAuthor, path));
     } catch (const EInOutError&) {
         std::throw_with_nested(EIniFileException(UnableToWriteMessage(path)));
     }

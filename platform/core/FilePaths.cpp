@@ -126,14 +126,6 @@ std::string ResolvePath(std::string_view name, bool inWindowsDir)
     return ResolveNative(path);
 }
 
-std::int64_t FileLength(std::string_view name)
-{
-    struct stat st;
-    const std::string path = ResolvePath(name);
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return static_cast<std::int64_t>(st.st_size);
-}
-
 bool FileExists(std::string_view name)
 {
     struct stat st;

@@ -28,9 +28,6 @@ std::string ToNativeSeparators(std::string_view name);
 // With inWindowsDir, a bare name is placed in WindowsDirectory().
 std::string ResolvePath(std::string_view name, bool inWindowsDir = false);
 
-// The length in bytes of an existing regular file, or -1.
-std::int64_t FileLength(std::string_view name);
-
 bool FileExists(std::string_view name);
 
 // The folder of the running program (from /proc/self/exe).

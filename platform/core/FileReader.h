@@ -64,7 +64,7 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string* 
 
 // What is wrong with a file of this size for ReadWholeFile ("larger than
 // 16 MiB, more than any such file holds"), or "" when it is not too large.
-// Writers of such files refuse a text that would be refused on reading.
+// The file writer refuses a text file that would be refused on reading.
 std::string BeyondReadLimit(std::size_t size);
 
 // What kind of file a mode stands for when it is no regular file ("it is a

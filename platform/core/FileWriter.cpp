@@ -164,6 +164,13 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
     }
 }
 
+void WriteTextFileAtomically(const std::string& path, std::string_view text)
+{
+    if (const std::string beyond = BeyondReadLimit(text.size()); !beyond.empty())
+        throw EInOutError(UnableToWriteMessage(path) + ": it would be " + beyond);
+    WriteFileAtomically(path, text);
+}
+
 bool ChangeThroughCopy(const std::string& path, const std::function<void(const std::string& copy)>& change)
 {
     try {

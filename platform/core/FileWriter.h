@@ -42,6 +42,11 @@
 // rename failed, the message says so.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
+// Writes a text file that is read back whole (an INI file, a project file)
+// as WriteFileAtomically does; a text larger than ReadWholeFile takes is
+// refused first, "Unable to write to <path>: it would be larger than ...".
+void WriteTextFileAtomically(const std::string& path, std::string_view text);
+
 // Changes an existing regular file as a whole: a copy of it is made as the
 // temporary file of WriteFileAtomically, and change is given the copy's path
 // to change it; then the copy is flushed and takes the file's place with

@@ -58,10 +58,7 @@ void TCustomIniFile::Save()
     // The message is the profile functions'; the reason stays nested in it.
     try {
         if (unreadable_) throw EInOutError(CannotReadMessage(path_, unreadableReason_));
-        const std::string text = doc_.Text();
-        if (const std::string beyond = BeyondReadLimit(text.size()); !beyond.empty())
-            throw EInOutError("it would be " + beyond);
-        WriteFileAtomically(Path(), text);
+        WriteTextFileAtomically(Path(), doc_.Text());
     } catch (const EInOutError&) {
         loaded_ = false; // the document no longer matches the file
         std::throw_with_nested(EIniFileException(UnableToWriteMessage(fileName_)));

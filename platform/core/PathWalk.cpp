@@ -25,12 +25,6 @@ std::deque<std::string> PartsOf(const std::string& path)
     return parts;
 }
 
-std::string Joined(const std::string& folder, const std::string& name)
-{
-    if (folder.empty()) return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 // The folder above a path that holds no link; "" stands for the current
 // folder.
 std::string Parent(const std::string& folder)
@@ -38,7 +32,7 @@ std::string Parent(const std::string& folder)
     if (folder == "/") return folder;
     const std::size_t slash = folder.rfind('/');
     const std::string last = slash == std::string::npos ? folder : folder.substr(slash + 1);
-    if (folder.empty() || last == "..") return Joined(folder, "..");
+    if (folder.empty() || last == "..") return JoinedPath(folder, "..");
     if (slash == std::string::npos) return "";
     return slash == 0 ? "/" : folder.substr(0, slash);
 }
@@ -76,7 +70,13 @@ bool Enter(WalkedPath& walk, int at, const char* name)
 
 } // namespace
 
-std::string WalkedPath::Path() const { return name == "." && !folderPath.empty() ? folderPath : Joined(folderPath, name); }
+std::string JoinedPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string WalkedPath::Path() const { return name == "." && !folderPath.empty() ? folderPath : JoinedPath(folderPath, name); }
 
 WalkedPath WalkPath(const std::string& path)
 {
@@ -115,7 +115,7 @@ WalkedPath WalkPath(const std::string& path)
             if (::fstat(walk.folder.Get(), &folder) != 0) { Stop(walk, errno); return walk; }
             if (!MayFollow(folder, st)) {
                 Stop(walk, EACCES,
-                     "it is reached through the symbolic link " + Joined(walk.folderPath, part) +
+                     "it is reached through the symbolic link " + JoinedPath(walk.folderPath, part) +
                          ", which another user made in a folder everyone may write to");
                 return walk;
             }
@@ -140,7 +140,7 @@ WalkedPath WalkPath(const std::string& path)
         }
         if (!S_ISDIR(st.st_mode)) { Stop(walk, ENOTDIR); return walk; }
         if (!Enter(walk, walk.folder.Get(), part.c_str())) return walk;
-        walk.folderPath = Joined(walk.folderPath, part);
+        walk.folderPath = JoinedPath(walk.folderPath, part);
     }
     walk.name = ".";
     return walk;

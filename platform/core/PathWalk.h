@@ -31,5 +31,9 @@ struct WalkedPath {
     std::string Path() const;
 };
 
+// A name in a folder as one path ("" for the folder stands for the current
+// one).
+std::string JoinedPath(const std::string& folder, const std::string& name);
+
 // Walks the native path (not resolved for case or separators).
 WalkedPath WalkPath(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "core/Fnv1a.h"
 #include "core/Limits.h"
+#include "core/PathWalk.h"
 #include "core/Windows1252.h"
 #include "core/WriteFailure.h"
 
@@ -96,11 +97,7 @@ TemporaryFile::~TemporaryFile()
     if (fd_.IsOpen() && !renamed_) ::unlinkat(folder_, name_.c_str(), 0);
 }
 
-std::string TemporaryFile::Path() const
-{
-    if (folderPath_.empty()) return name_;
-    return folderPath_.back() == '/' ? folderPath_ + name_ : folderPath_ + "/" + name_;
-}
+std::string TemporaryFile::Path() const { return JoinedPath(folderPath_, name_); }
 
 int TemporaryFile::RenameOver(const std::string& target)
 {

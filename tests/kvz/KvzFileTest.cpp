@@ -463,7 +463,8 @@ TEST_F(KvzFileTest, AProjectLargerThanAnyRealOneIsNeitherReadNorReplacedNorWritt
     KvzProject project = SampleProject();
     project.author.comments.assign(std::size_t(17) << 20, 'c');
     EXPECT_EQ(FailureWithCausesOf([&] { WriteKvzFile(path, project); }),
-              "Unable to write to " + path + "\nit would be larger than 16 MiB, more than any such file holds");
+              "Unable to write to " + path + "\nUnable to write to " + path +
+                  ": it would be larger than 16 MiB, more than any such file holds");
     EXPECT_EQ(TestDirectory::ReadFile(path), old);
 }
 

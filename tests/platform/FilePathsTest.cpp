@@ -36,9 +36,9 @@ TEST_F(FilePathsTest, NamesResolveWithoutRegardToCase)
         {base + "Missing\\x.pcx", dir.Path("GP2/Missing/x.pcx")},
     };
     for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.name), c.expected) << c.name;
-    EXPECT_EQ(FileLength(base + "GP2.EXE"), 5);
-    EXPECT_EQ(FileLength(base + "none.exe"), -1);
-    EXPECT_EQ(FileLength(dir.Root()), -1);
+    EXPECT_TRUE(FileExists(base + "GP2.EXE"));
+    EXPECT_FALSE(FileExists(base + "none.exe"));
+    EXPECT_FALSE(FileExists(dir.Root()));
     EXPECT_EQ(ResolvePath("Led.ini", true), dir.WinDir() + "/Led.ini");
     EXPECT_TRUE(IsBareFileName("Led.ini"));
     EXPECT_FALSE(IsBareFileName("a\\Led.ini"));
