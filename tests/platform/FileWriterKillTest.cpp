@@ -1,6 +1,7 @@
 // What the file writer leaves when it is killed at any of its steps, and
 // what it puts on the disk before it reports success.
 #include "core/FileWriter.h"
+#include "support/FileSnapshot.h"
 #include "support/KillAtEveryCall.h"
 #include "support/TestDirectory.h"
 #include "support/Unprivileged.h"
@@ -41,15 +42,20 @@ TEST_F(FileWriterKillTest, AKillAtAnyStepLeavesTheOldTextOrTheNewAndNoLeftoverOu
     for (const std::string& text : {kShorter, kLonger}) {
         SCOPED_TRACE(text.size());
         KillRun run;
+        // An attribute of the user's own, so that the kills reach the copying
+        // of attributes too, where the file system keeps them.
+        bool attributes = false;
         run.prepare = [&] {
             TestDirectory::WriteFile(path, kOld);
             ::chmod(path.c_str(), 0640);
+            attributes = SetAttribute(path, "user.origin", "kept");
         };
         run.check = [&](const std::string&) -> std::string {
             const std::string now = TestDirectory::ReadFile(path);
             if (now != kOld && now != text) return "the file holds neither text: " + now;
-            struct stat st;
-            if (::stat(path.c_str(), &st) != 0 || (st.st_mode & 07777) != 0640) return "the file lost its mode";
+            const FileSnapshot file = SnapshotOf(path);
+            if (file.mode != 0640) return "the file lost its mode";
+            if (attributes && (!file.extended.count("user.origin") || file.extended.at("user.origin") != "kept")) return "the file lost its attribute";
             WriteFileAtomically(path, text);
             if (TestDirectory::Entries(folder) != std::set<std::string>{"Ormlux.ini"}) return "a leftover outlived the next write";
             return "";
